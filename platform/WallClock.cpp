@@ -1,0 +1,10 @@
+#include "platform/WallClock.h"
+
+namespace kibblet::platform {
+
+SystemWallClock& SystemWallClock::instance() {
+  static SystemWallClock clock;
+  return clock;
+}
+
+}  // namespace kibblet::platform
