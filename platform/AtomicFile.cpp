@@ -19,7 +19,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
 QString moveAside(const QString& path) {
   const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
   QString target = path + "." + stamp;
-  for (int n = 2; QFile::exists(target); ++n) target = path + "." + stamp + "-" + QString::number(n);
+  for (int n = 2; QFile::exists(target); ++n)
+    target = path + "." + stamp + "-" + QString::number(n);
   return QFile::rename(path, target) ? target : QString();
 }
 

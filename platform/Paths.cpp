@@ -33,7 +33,8 @@ Paths Paths::fromEnvironment() {
   QString data = absoluteEnv("XDG_DATA_HOME");
   if (data.isEmpty()) data = home + "/.local/share";
   QString runtime = absoluteEnv("XDG_RUNTIME_DIR");
-  if (runtime.isEmpty()) runtime = QDir::tempPath() + "/kibblet-runtime-" + QString::number(getuid());
+  if (runtime.isEmpty())
+    runtime = QDir::tempPath() + "/kibblet-runtime-" + QString::number(getuid());
   return make(config, data, runtime);
 }
 

@@ -10,7 +10,7 @@ struct TaskState {
   std::function<void(bool cancelled)> fn;
   double deadline = 0;
   unsigned long long order = 0;
-  bool done = false;       // ran, or was cancelled
+  bool done = false;  // ran, or was cancelled
   bool cancelled = false;
 };
 }  // namespace detail

@@ -42,7 +42,8 @@ std::unique_ptr<UserDefaults> UserDefaults::atFile(const QString& path) {
 }
 
 void UserDefaults::registerDefaults(const QJsonObject& defaults) {
-  for (auto it = defaults.begin(); it != defaults.end(); ++it) registered_.insert(it.key(), it.value());
+  for (auto it = defaults.begin(); it != defaults.end(); ++it)
+    registered_.insert(it.key(), it.value());
 }
 
 QJsonValue UserDefaults::value(const QString& key) const {

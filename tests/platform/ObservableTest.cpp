@@ -23,7 +23,13 @@ TEST(Observable, OnChangeRunsOnceAtFirstChangeOfAnyRead) {
   Observable<int> a, b;
   Observable<int> unread;
   int fired = 0;
-  track([&] { (void)a.get(); (void)b.get(); (void)a.get(); }, [&] { ++fired; });
+  track(
+      [&] {
+        (void)a.get();
+        (void)b.get();
+        (void)a.get();
+      },
+      [&] { ++fired; });
   unread.set(5);
   EXPECT_EQ(fired, 0);
   b.set(1);
@@ -37,10 +43,15 @@ TEST(Observable, PeekIsNotRecordedAndReadSetsCanChangeBetweenArmings) {
   Observable<int> x, y;
   int fired = 0;
   std::function<void()> arm = [&] {
-    track([&] { flag.get() ? (void)y.get() : (void)x.get(); (void)flag.peek(); }, [&] {
-      ++fired;
-      arm();  // re-arm from inside the change, as the observation loops do
-    });
+    track(
+        [&] {
+          flag.get() ? (void)y.get() : (void)x.get();
+          (void)flag.peek();
+        },
+        [&] {
+          ++fired;
+          arm();  // re-arm from inside the change, as the observation loops do
+        });
   };
   arm();
   y.set(1);

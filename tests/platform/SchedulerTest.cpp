@@ -42,7 +42,8 @@ TEST_F(SchedulerTest, SleepsRunAtTheirDeadlinesInOrder) {
 
 TEST_F(SchedulerTest, BothKindsOfCancelledSleep) {
   // A sleep that still acts when cancelled learns so through its argument, on the next turn.
-  auto acting = scheduler.after(10, [&](bool cancelled) { log.push_back(cancelled ? "cut short" : "slept"); });
+  auto acting = scheduler.after(
+      10, [&](bool cancelled) { log.push_back(cancelled ? "cut short" : "slept"); });
   // A sleep that does nothing once cancelled.
   auto silent = scheduler.afterUnlessCancelled(10, [&] { log.push_back("silent ran"); });
   scheduler.cancel(acting);

@@ -11,12 +11,20 @@
 using kibblet::platform::UserDefaults;
 
 TEST(UserDefaults, WrongTypesReadAsMissingAndStoredHidesRegistered) {
-  auto d = UserDefaults::inMemory(QJsonObject{
-      {"b", true}, {"i", 3.0}, {"f", 2.5}, {"s", "x"}, {"list", QJsonArray{"a", "b"}},
-      {"mixed", QJsonArray{"a", 1}}, {"dict", QJsonObject{{"k", "v"}}},
-      {"baddict", QJsonObject{{"k", 1}}}, {"shadow", "text"}});
+  auto d = UserDefaults::inMemory(QJsonObject{{"b", true},
+                                              {"i", 3.0},
+                                              {"f", 2.5},
+                                              {"s", "x"},
+                                              {"list", QJsonArray{"a", "b"}},
+                                              {"mixed", QJsonArray{"a", 1}},
+                                              {"dict", QJsonObject{{"k", "v"}}},
+                                              {"baddict", QJsonObject{{"k", 1}}},
+                                              {"shadow", "text"}});
   d->registerDefaults({{"shadow", true}, {"reg", 7.0}});
-  struct Row { const char* key; bool b, i, f, s, l, m; };
+  struct Row {
+    const char* key;
+    bool b, i, f, s, l, m;
+  };
   const Row rows[] = {
       // key       bool   int    real   string strings dict
       {"b", true, false, false, false, false, false},
