@@ -1,8 +1,9 @@
-#include "core/Reaction.h"
-
 #include <gtest/gtest.h>
 
 #include <QSet>
+
+#include "core/Care.h"
+#include "core/Reaction.h"
 
 using namespace kibblet;
 
@@ -40,4 +41,15 @@ TEST(Reaction, DefaultsAndTexts) {
   EXPECT_TRUE(
       detail(Reaction::holidays)
           .endsWith(QStringLiteral("a party hat, a cake and confetti. Reads only the date.")));
+}
+
+TEST(Care, RawNamesAreTheDiaryKeys) {
+  const auto& all = allCares();
+  ASSERT_EQ(all.size(), 12u);
+  EXPECT_EQ(all.front(), Care::feed);
+  EXPECT_EQ(all.back(), Care::trick);
+  for (Care c : all) EXPECT_EQ(fromString<Care>(toString(c)), c);
+  EXPECT_EQ(toString(Care::bellyRub), "bellyRub");
+  EXPECT_EQ(toString(Care::rubHeart), "rubHeart");
+  EXPECT_EQ(fromString<Care>(u"Feed"), std::nullopt);
 }
