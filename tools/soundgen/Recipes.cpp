@@ -387,7 +387,7 @@ Sound stretch() {
 }
 
 Sound bounce() {
-  Sound s(0.6);
+  Sound s(0.66);
   for (int i = 0; i < 2; ++i) {
     const double p = 850.0 + 150.0 * i;
     Voice hup = yip(0.01 + 0.26 * i, p, 0.12, 161 + i);

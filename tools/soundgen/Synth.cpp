@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <stdexcept>
 
 namespace soundgen {
 namespace {
@@ -134,6 +135,10 @@ Sound::Sound(double seconds) : samples_(count(seconds), 0.0) {}
 
 void Sound::mix(const std::vector<double>& part, double start, double gain) {
   const int offset = static_cast<int>(std::lround(start * kSampleRate));
+  // A recipe whose event runs past the end of its sound would be cut off with a click.
+  if (offset < 0 || offset + part.size() > samples_.size() + 1) {
+    throw std::runtime_error("an event runs outside its sound");
+  }
   for (size_t i = 0; i < part.size(); ++i) {
     const long j = offset + static_cast<long>(i);
     if (j >= 0 && j < static_cast<long>(samples_.size())) samples_[j] += gain * part[i];

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -21,7 +22,14 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "kibblet-soundgen: no recipe for \"%s\"\n", argv[i]);
       return 1;
     }
-    const soundgen::Sound sound = recipe->second();
+    std::optional<soundgen::Sound> made;
+    try {
+      made = recipe->second();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "kibblet-soundgen: \"%s\": %s\n", argv[i], e.what());
+      return 1;
+    }
+    const soundgen::Sound& sound = *made;
     if (sound.seconds() > 1.5) {
       std::fprintf(stderr, "kibblet-soundgen: \"%s\" lasts %.2f s, more than 1.5 s\n", argv[i],
                    sound.seconds());
