@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/AtomicFile.h"
+#include "platform/Paths.h"
 
 namespace kibblet::platform {
 
@@ -39,6 +40,12 @@ std::unique_ptr<UserDefaults> UserDefaults::atFile(const QString& path) {
     }
   }
   return d;
+}
+
+UserDefaults& UserDefaults::standard() {
+  static const std::unique_ptr<UserDefaults> instance =
+      atFile(Paths::fromEnvironment().settingsFile);
+  return *instance;
 }
 
 void UserDefaults::registerDefaults(const QJsonObject& defaults) {

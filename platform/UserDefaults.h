@@ -22,6 +22,9 @@ class UserDefaults {
   static std::unique_ptr<UserDefaults> inMemory(QJsonObject stored = {});
   // Backed by the JSON file at `path`, loaded now.
   static std::unique_ptr<UserDefaults> atFile(const QString& path);
+  // The one store over the settings file of Paths::fromEnvironment(), created on first use. Every
+  // part of the program shares it, so no two objects rewrite the same file.
+  static UserDefaults& standard();
 
   void registerDefaults(const QJsonObject& defaults);
 
