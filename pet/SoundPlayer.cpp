@@ -4,14 +4,22 @@
 
 namespace kibblet {
 
-SoundPlayer::SoundPlayer(Settings settings, platform::SoundOutput& output,
+SoundPlayer::SoundPlayer(const SettingsStore& settings, platform::SoundOutput& output,
                          const platform::ResourceLocator& resources,
                          const platform::MonotonicClock& clock)
-    : settings_(std::move(settings)),
+    : settings_(settings),
       output_(output),
       resources_(resources),
       clock_(clock),
       start_(clock.now()) {}
+
+SoundPlayer& SoundPlayer::shared() {
+  // Never destroyed: its sounds must not outlive the application object.
+  static SoundPlayer* player = new SoundPlayer(
+      SettingsStore::shared(), platform::SoundOutput::system(), platform::ResourceLocator::bundle(),
+      platform::SystemMonotonicClock::instance());
+  return *player;
+}
 
 const QStringList& SoundPlayer::soundExtensions() {
   static const QStringList extensions = {QStringLiteral("m4a"), QStringLiteral("caf"),

@@ -6,11 +6,11 @@
 // whether and how. Main thread only.
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 
+#include "core/SettingsStore.h"
 #include "pet/PetSound.h"
 #include "pet/SoundThrottle.h"
 #include "platform/MonotonicClock.h"
@@ -21,21 +21,20 @@ namespace kibblet {
 
 class SoundPlayer {
  public:
-  // The two settings the player honours, read at every play (reads of the settings store are
-  // observed accesses).
-  struct Settings {
-    std::function<bool()> playsSounds;
-    std::function<double()> soundVolume;  // 0 to 1
-  };
-
-  SoundPlayer(Settings settings, platform::SoundOutput& output,
+  // Honours the sound switch and the volume of `settings`, read at every play. The clock's
+  // reading now is the player's start.
+  SoundPlayer(const SettingsStore& settings, platform::SoundOutput& output,
               const platform::ResourceLocator& resources, const platform::MonotonicClock& clock);
+
+  // Over the shared settings store, the desktop's sound output, the built-in resources and the
+  // system's monotonic clock; made on first use and never destroyed.
+  static SoundPlayer& shared();
 
   // The file extensions tried for a sound's resource, in order.
   static const QStringList& soundExtensions();
 
   // Plays `sound` when sounds are switched on and the throttle lets it through; a sound still
-  // playing restarts.
+  // playing restarts. Reading the switch is an observed access of the settings store.
   void play(PetSound sound);
 
   // The loaded sound, without the throttle or the sound switch (the volume sample uses it). A
@@ -49,7 +48,7 @@ class SoundPlayer {
   const SoundThrottle& throttle() const { return throttle_; }
 
  private:
-  Settings settings_;
+  const SettingsStore& settings_;
   SoundThrottle throttle_;
   std::map<PetSound, std::shared_ptr<platform::SoundClip>> sounds_;
   platform::SoundOutput& output_;

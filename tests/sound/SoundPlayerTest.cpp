@@ -5,19 +5,28 @@
 #include <QTemporaryDir>
 
 #include "pet/PetSoundSystemName.h"
+#include "platform/Observable.h"
+#include "platform/UserDefaults.h"
+#include "platform/WallClock.h"
 #include "platform/fake/RecordingSoundOutput.h"
 
 using kibblet::PetSound;
+using kibblet::SettingsStore;
 using kibblet::SoundPlayer;
+using kibblet::platform::FixedWallClock;
 using kibblet::platform::ManualClock;
 using kibblet::platform::RecordingSoundOutput;
 using kibblet::platform::ResourceLocator;
+using kibblet::platform::UserDefaults;
 
 namespace {
 
 class SoundPlayerTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    settings.setPlaysSounds(true);
+  }
 
   // Puts an (empty) file into the test's resource folder.
   QString addFile(const QString& name) {
@@ -29,11 +38,7 @@ class SoundPlayerTest : public ::testing::Test {
   }
 
   SoundPlayer& player() {
-    if (!player_) {
-      player_.emplace(
-          SoundPlayer::Settings{[this] { return playsSounds; }, [this] { return volume; }}, output,
-          resources, clock);
-    }
+    if (!player_) player_.emplace(settings, output, resources, clock);
     return *player_;
   }
 
@@ -41,8 +46,10 @@ class SoundPlayerTest : public ::testing::Test {
   ResourceLocator resources{{folder.path()}};
   RecordingSoundOutput output;
   ManualClock clock{500.0};
-  bool playsSounds = true;
-  double volume = 0.6;
+  std::unique_ptr<UserDefaults> defaults = UserDefaults::inMemory();
+  FixedWallClock wallClock{QDateTime(QDate(2025, 3, 1), QTime(12, 0), QTimeZone::utc()),
+                           QTimeZone::utc()};
+  SettingsStore settings{*defaults, wallClock};
 
  private:
   std::optional<SoundPlayer> player_;
@@ -50,14 +57,14 @@ class SoundPlayerTest : public ::testing::Test {
 
 TEST_F(SoundPlayerTest, PlaysTheBundledFileRestartingItAtTheSettingsVolume) {
   const QString poke = addFile("dog-poke.wav");
-  volume = 0.25;
+  settings.setSoundVolume(0.25);
   player().play(PetSound::poke);
   EXPECT_EQ(output.log,
             QStringList({"load " + poke, poke + " stop", poke + " volume 0.25", poke + " play"}));
 
   // The volume is read at every play; the loaded sound is kept.
   output.log.clear();
-  volume = 1.0;
+  settings.setSoundVolume(1.0);
   clock.advance(2.0);
   player().play(PetSound::poke);
   EXPECT_EQ(output.log, QStringList({poke + " stop", poke + " volume 1", poke + " play"}));
@@ -65,16 +72,32 @@ TEST_F(SoundPlayerTest, PlaysTheBundledFileRestartingItAtTheSettingsVolume) {
 
 TEST_F(SoundPlayerTest, SwitchedOffPlaysNothingAndLeavesTheThrottleAlone) {
   addFile("dog-poke.wav");
-  playsSounds = false;
+  settings.setPlaysSounds(false);
   player().play(PetSound::poke);
   EXPECT_TRUE(output.log.isEmpty());
   EXPECT_FALSE(player().throttle().lastAny.has_value());
 
   // Switched on again, the sound plays at once: nothing was recorded while off.
-  playsSounds = true;
+  settings.setPlaysSounds(true);
   clock.advance(0.1);
   player().play(PetSound::poke);
   EXPECT_EQ(output.plays().size(), 1);
+}
+
+TEST_F(SoundPlayerTest, ReadingTheSwitchIsObserved) {
+  settings.setPlaysSounds(false);
+  int changes = 0;
+  kibblet::platform::track([&] { player().play(PetSound::poke); }, [&] { ++changes; });
+  settings.setPlaysSounds(true);
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(SoundPlayerTest, TheVolumeGoesOutAsStored) {
+  // The store keeps what its setter was given; the output keeps it within 0...1.
+  const QString poke = addFile("dog-poke.wav");
+  settings.setSoundVolume(1.5);
+  player().play(PetSound::poke);
+  EXPECT_TRUE(output.log.contains(poke + " volume 1.5"));
 }
 
 TEST_F(SoundPlayerTest, ThrottlesOnTheClockSinceTheStart) {
@@ -111,7 +134,7 @@ TEST_F(SoundPlayerTest, TakesTheFirstExtensionInOrder) {
     QTemporaryDir dir;
     for (const QString& f : c.files) QFile(dir.filePath(f)).open(QIODevice::WriteOnly);
     const ResourceLocator locator({dir.path()});
-    SoundPlayer p({[] { return true; }, [] { return 1.0; }}, output, locator, clock);
+    SoundPlayer p(settings, output, locator, clock);
     const auto url = p.resourceURL("dog-nap");
     EXPECT_EQ(url.value_or(QString()), c.chosen.isEmpty() ? QString() : dir.filePath(c.chosen))
         << c.files.join(' ').toStdString();
@@ -153,7 +176,7 @@ TEST_F(SoundPlayerTest, AMissingSoundPlaysNothingAndIsLookedForAgain) {
 TEST_F(SoundPlayerTest, AnEmptyLocatorFindsNothing) {
   addFile("dog-poke.wav");
   const ResourceLocator empty;
-  SoundPlayer p({[] { return true; }, [] { return 1.0; }}, output, empty, clock);
+  SoundPlayer p(settings, output, empty, clock);
   EXPECT_FALSE(p.resourceURL("dog-poke"));
   EXPECT_FALSE(p.sound(PetSound::poke));
   EXPECT_EQ(output.log, QStringList({"system Pop"}));
