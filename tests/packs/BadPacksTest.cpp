@@ -180,9 +180,9 @@ TEST(BadPacks, EachEndsAsItsMessageAndTheOthersStillLoad) {
       {"sheet-nul", sheetNamed(R"("x\u0000.png")"), sheet(1, 1, 4, "x"),
        quotedMessage(nul, " must be the name of a PNG file in the pack folder.")},
       {"sheet-absolute",
-       sheetNamed(R"("/tmp/x.png")"),
+       sheetNamed('"' + packs + "/x.png\""),
        {},
-       "\"/tmp/x.png\" must be the name of a PNG file in the pack folder."},
+       quotedMessage(packs + "/x.png", " must be the name of a PNG file in the pack folder.")},
 
       // The sheet files.
       {"sheet-missing", anim(frame4, idle), {}, "\"s.png\" is missing."},
@@ -246,9 +246,8 @@ TEST(BadPacks, EachEndsAsItsMessageAndTheOthersStillLoad) {
        sheet(1, 1, 256), ""},
   };
 
-  // Files outside the folders that a sheet name escaping its pack would reach.
+  // A file outside the pack folders that a sheet name escaping its pack would reach.
   writeImage(packs + "/x.png", sheetImage(1, 1, 4, 4));
-  writeImage("/tmp/x.png", sheetImage(1, 1, 4, 4));
 
   std::map<QString, QString> expectedFailures;
   QStringList expectedEntries;
