@@ -3,9 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QTextBoundaryFinder>
 #include <array>
 #include <utility>
+
+#include "core/Graphemes.h"
 
 namespace kibblet {
 
@@ -84,13 +85,6 @@ constexpr bool fallbacksInOrder() {
 }
 static_assert(fallbacksInOrder());
 
-qsizetype userPerceivedLength(const QString& s) {
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, s);
-  qsizetype n = 0;
-  while (finder.toNextBoundary() != -1) ++n;
-  return n;
-}
-
 void releaseSheet(void* sheet) { delete static_cast<QImage*>(sheet); }
 
 // The rectangle `r` of `sheet` (32-bit pixels) as an image of its own that shares the sheet's
@@ -125,7 +119,7 @@ PetPack::PetPack(QString id_, const PackManifest& manifest, Source source_,
                  const SheetLoader& loadSheet)
     : id(std::move(id_)), source(std::move(source_)) {
   const QString trimmed = manifest.name.trimmed();
-  const qsizetype length = userPerceivedLength(trimmed);
+  const qsizetype length = graphemeCount(trimmed);
   if (length < 1 || length > kMaxNameLength) throw PackError::invalidName();
 
   const int64_t frameWidth = manifest.frameSize.width;
