@@ -2,12 +2,14 @@
 
 #include <QFileInfo>
 
+#include "platform/ResourceLocator.h"
+
 namespace kibblet {
 
 Bundle Bundle::main() {
-  static const QString folder = QStringLiteral(":/kibblet");
-  if (!QFileInfo(folder).isDir()) return Bundle{};
-  return Bundle{folder};
+  const QStringList& folders = platform::ResourceLocator::bundle().folders();
+  if (folders.isEmpty() || !QFileInfo(folders.front()).isDir()) return Bundle{};
+  return Bundle{folders.front()};
 }
 
 }  // namespace kibblet

@@ -10,7 +10,8 @@ struct Bundle {
   // The folder that holds the resources, if the bundle has one.
   std::optional<QString> resourceFolder;
 
-  // The compiled-in resources, under ":/kibblet"; no folder when none are linked in.
+  // The first folder of the shared resource locator (":/kibblet" for the compiled-in
+  // resources), when it is one; no folder when none are linked in or the locator is emptied.
   static Bundle main();
 };
 

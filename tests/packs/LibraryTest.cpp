@@ -9,6 +9,7 @@
 #include "core/ImagePet.h"
 #include "core/PetLibrary.h"
 #include "platform/Observable.h"
+#include "platform/ResourceLocator.h"
 #include "tests/packs/PackFixtures.h"
 
 using namespace kibblet;
@@ -191,6 +192,19 @@ TEST_F(Library, WithoutTheBuiltInSheetTheCorgiIsLeftOutSilently) {
     EXPECT_TRUE(fallback.animations.empty());
     EXPECT_TRUE(library.pack("corgi").animations.empty());
   }
+}
+
+TEST_F(Library, TheMainBundleFollowsTheSharedResourceLocator) {
+  platform::ResourceLocator& locator = platform::ResourceLocator::bundle();
+  const QStringList saved = locator.folders();
+  locator.setFolders({resources_, root_.path()});
+  EXPECT_EQ(Bundle::main().resourceFolder, resources_);
+  EXPECT_EQ(PetLibrary(packs_, Bundle::main()).pack("corgi").animations.size(), kPetStateCount);
+  locator.setFolders({});
+  EXPECT_FALSE(Bundle::main().resourceFolder);
+  locator.setFolders({root_.path() + "/nowhere"});
+  EXPECT_FALSE(Bundle::main().resourceFolder);
+  locator.setFolders(saved);
 }
 
 TEST(PetPackFallback, StatesBorrowAlongTheirChain) {
