@@ -80,7 +80,7 @@ static_assert(std::size(kCorgiAnimations) == kPetStateCount);
 ImagePet makeCorgi() {
   ImagePet corgi;
   corgi.id = QStringLiteral("corgi");
-  corgi.credit = QStringLiteral("Corgi by morrowfen");
+  corgi.credit = QStringLiteral("Corgi by Kibblet");
   PackManifest& m = corgi.manifest;
   m.name = QStringLiteral("Corgi");
   m.frameSize = {138, 92};
