@@ -8,16 +8,10 @@
 // Everything else is `none`.
 #include <QString>
 #include <QStringView>
-#include <array>
 
 namespace kibblet {
 
 enum class LinkCommand { focusOff, focusOn, treat, ball, bath, butterfly, happiness, none };
-
-inline constexpr std::array<LinkCommand, 8> kAllLinkCommands = {
-    LinkCommand::focusOff, LinkCommand::focusOn,   LinkCommand::treat,     LinkCommand::ball,
-    LinkCommand::bath,     LinkCommand::butterfly, LinkCommand::happiness, LinkCommand::none,
-};
 
 QString toString(LinkCommand command);
 
