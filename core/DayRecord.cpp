@@ -1,24 +1,19 @@
 #include "core/DayRecord.h"
 
-#include <QJsonArray>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "core/Care.h"
+#include "core/JsonScanner.h"
 #include "core/PetDiary.h"
 #include "core/Saturating.h"
 
 namespace kibblet {
 
 namespace {
-
-const QString kDay = QStringLiteral("day");
-const QString kHappinessTotal = QStringLiteral("happinessTotal");
-const QString kSamples = QStringLiteral("samples");
-const QString kHighest = QStringLiteral("highest");
-const QString kLowest = QStringLiteral("lowest");
-const QString kCare = QStringLiteral("care");
-const QString kHabits = QStringLiteral("habits");
-const QString kMoodMinutes = QStringLiteral("moodMinutes");
 
 void addTo(QMap<QString, int64_t>& counts, const QString& key, int64_t amount) {
   auto it = counts.find(key);
@@ -28,44 +23,49 @@ void addTo(QMap<QString, int64_t>& counts, const QString& key, int64_t amount) {
     *it = saturatingAdd(*it, amount);
 }
 
-// A whole number an int64 holds exactly.
-std::optional<int64_t> integral(const QJsonValue& v) {
-  if (!v.isDouble()) return std::nullopt;
-  const qint64 a = v.toInteger(0);
-  if (a != v.toInteger(1)) return std::nullopt;
-  return a;
-}
-
-std::optional<double> finite(const QJsonValue& v) {
-  if (!v.isDouble()) return std::nullopt;
-  const double d = v.toDouble();
-  if (!std::isfinite(d)) return std::nullopt;
-  return d;
-}
-
-// Absent and null are both "none"; anything but a finite number fails.
-bool optionalFinite(const QJsonObject& o, const QString& key, std::optional<double>& out) {
-  const QJsonValue v = o.value(key);
-  if (v.isUndefined() || v.isNull()) return true;
-  out = finite(v);
-  return out.has_value();
-}
-
-bool counts(const QJsonValue& v, QMap<QString, int64_t>& out) {
-  if (!v.isObject()) return false;
-  const QJsonObject o = v.toObject();
-  for (auto it = o.begin(); it != o.end(); ++it) {
-    const auto n = integral(it.value());
-    if (!n) return false;
-    out.insert(it.key(), *n);
+// Appends one UTF-8 byte of a JSON string's text, escaped where it must be.
+void appendEscaped(std::string& out, unsigned char u) {
+  static const char kHex[] = "0123456789abcdef";
+  if (u == '"' || u == '\\') {
+    out += '\\';
+    out += char(u);
+  } else if (u < 0x20) {
+    out += "\\u00";
+    out += kHex[u >> 4];
+    out += kHex[u & 15];
+  } else {
+    out += char(u);
   }
-  return true;
 }
 
-QJsonObject countsJson(const QMap<QString, int64_t>& counts) {
-  QJsonObject o;
-  for (auto it = counts.begin(); it != counts.end(); ++it) o.insert(it.key(), qint64(it.value()));
-  return o;
+void appendString(std::string& out, const QString& text) {
+  out += '"';
+  if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+    for (QChar c : text) appendEscaped(out, static_cast<unsigned char>(c.unicode()));
+  } else {
+    for (char c : text.toUtf8()) appendEscaped(out, static_cast<unsigned char>(c));
+  }
+  out += '"';
+}
+
+template <class Number>
+void appendNumber(std::string& out, Number n) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
+  out.append(buffer, size_t(end - buffer));
+}
+
+void appendCounts(std::string& out, const QMap<QString, int64_t>& counts) {
+  out += '{';
+  bool first = true;
+  for (auto it = counts.begin(); it != counts.end(); ++it) {
+    if (!first) out += ',';
+    first = false;
+    appendString(out, it.key());
+    out += ':';
+    appendNumber(out, it.value());
+  }
+  out += '}';
 }
 
 // The phrases of the diary line, in the order they are told.
@@ -139,39 +139,123 @@ QString DayRecord::diaryLine(bool isBestDay) const {
   return line;
 }
 
-std::optional<QJsonObject> DayRecord::toJson() const {
-  if (!std::isfinite(happinessTotal)) return std::nullopt;
-  if (highest && !std::isfinite(*highest)) return std::nullopt;
-  if (lowest && !std::isfinite(*lowest)) return std::nullopt;
-  QJsonObject o;
-  o.insert(kDay, day);
-  o.insert(kHappinessTotal, happinessTotal);
-  o.insert(kSamples, qint64(samples));
-  if (highest) o.insert(kHighest, *highest);
-  if (lowest) o.insert(kLowest, *lowest);
-  o.insert(kCare, countsJson(care));
-  o.insert(kHabits, countsJson(habits));
-  o.insert(kMoodMinutes, countsJson(moodMinutes));
-  return o;
+bool DayRecord::appendJson(std::string& out) const {
+  if (!std::isfinite(happinessTotal)) return false;
+  if (highest && !std::isfinite(*highest)) return false;
+  if (lowest && !std::isfinite(*lowest)) return false;
+  // Keys in text order, as a JSON object keeps them.
+  out += R"({"care":)";
+  appendCounts(out, care);
+  out += R"(,"day":)";
+  appendString(out, day);
+  out += R"(,"habits":)";
+  appendCounts(out, habits);
+  out += R"(,"happinessTotal":)";
+  appendNumber(out, happinessTotal);
+  if (highest) {
+    out += R"(,"highest":)";
+    appendNumber(out, *highest);
+  }
+  if (lowest) {
+    out += R"(,"lowest":)";
+    appendNumber(out, *lowest);
+  }
+  out += R"(,"moodMinutes":)";
+  appendCounts(out, moodMinutes);
+  out += R"(,"samples":)";
+  appendNumber(out, samples);
+  out += '}';
+  return true;
 }
 
-std::optional<DayRecord> DayRecord::fromJson(const QJsonValue& value) {
-  if (!value.isObject()) return std::nullopt;
-  const QJsonObject o = value.toObject();
+namespace {
+
+// The counters' keys are nearly always raw names; those share one string each instead of one per
+// record, which keeps a long diary small and quick to load.
+QString counterKey(const std::string& key) {
+  static const std::unordered_map<std::string, QString> known = [] {
+    std::unordered_map<std::string, QString> names;
+    for (Care c : allCares()) names.emplace(toString(c).toStdString(), toString(c));
+    for (Habit h : allHabits()) names.emplace(toString(h).toStdString(), toString(h));
+    for (MacMood m : allMacMoods()) names.emplace(toString(m).toStdString(), toString(m));
+    return names;
+  }();
+  const auto it = known.find(key);
+  if (it != known.end()) return it->second;
+  return QString::fromUtf8(key.data(), qsizetype(key.size()));
+}
+
+bool readCounts(JsonScanner& in, QMap<QString, int64_t>& counts) {
+  counts.clear();
+  return in.readObject([&](const std::string& key) {
+    const auto n = in.readInteger();
+    if (!n) return false;
+    counts.insert(counterKey(key), *n);
+    return true;
+  });
+}
+
+}  // namespace
+
+std::optional<DayRecord> DayRecord::read(JsonScanner& in) {
   DayRecord r;
-  const QJsonValue day = o.value(kDay);
-  if (!day.isString()) return std::nullopt;
-  r.day = day.toString();
-  const auto total = finite(o.value(kHappinessTotal));
-  const auto samples = integral(o.value(kSamples));
-  if (!total || !samples) return std::nullopt;
-  r.happinessTotal = *total;
-  r.samples = *samples;
-  if (!optionalFinite(o, kHighest, r.highest) || !optionalFinite(o, kLowest, r.lowest))
-    return std::nullopt;
-  if (!counts(o.value(kCare), r.care) || !counts(o.value(kHabits), r.habits) ||
-      !counts(o.value(kMoodMinutes), r.moodMinutes))
-    return std::nullopt;
+  // Each required key is ticked off as it is read.
+  enum : unsigned {
+    kHasDay = 1,
+    kHasTotal = 2,
+    kHasSamples = 4,
+    kHasCare = 8,
+    kHasHabits = 16,
+    kHasMoods = 32,
+    kHasAll = 63
+  };
+  unsigned seen = 0;
+  const bool ok = in.readObject([&](const std::string& key) {
+    if (key == "day") {
+      if (in.peek() != '"') return false;
+      r.day = in.readString();
+      seen |= kHasDay;
+      return in.ok();
+    }
+    if (key == "happinessTotal") {
+      const auto total = in.readNumber();
+      if (!total) return false;
+      r.happinessTotal = *total;
+      seen |= kHasTotal;
+      return true;
+    }
+    if (key == "samples") {
+      const auto n = in.readInteger();
+      if (!n) return false;
+      r.samples = *n;
+      seen |= kHasSamples;
+      return true;
+    }
+    if (key == "highest" || key == "lowest") {
+      // Absent and null are both "none".
+      std::optional<double>& field = key == "highest" ? r.highest : r.lowest;
+      if (in.peek() == 'n') {
+        field.reset();
+        return in.readNull();
+      }
+      field = in.readNumber();
+      return field.has_value();
+    }
+    if (key == "care") {
+      seen |= kHasCare;
+      return readCounts(in, r.care);
+    }
+    if (key == "habits") {
+      seen |= kHasHabits;
+      return readCounts(in, r.habits);
+    }
+    if (key == "moodMinutes") {
+      seen |= kHasMoods;
+      return readCounts(in, r.moodMinutes);
+    }
+    return in.skipValue(2);  // another key, ignored
+  });
+  if (!ok || seen != kHasAll) return std::nullopt;
   return r;
 }
 

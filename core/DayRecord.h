@@ -1,19 +1,20 @@
 #pragma once
 // One pet day of the diary: its happiness samples, the care given and the habit and computer-mood
 // counters.
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QMap>
 #include <QString>
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "core/Habit.h"
 #include "core/MacMood.h"
 
 namespace kibblet {
+
+class JsonScanner;
 
 struct DayRecord {
   QString day;                // the day key, "YYYY-MM-DD"
@@ -47,13 +48,13 @@ struct DayRecord {
   // 1 hour 5 min. Best day this week!"
   QString diaryLine(bool isBestDay) const;
 
-  // The stored form: "highest" and "lowest" only when present, the three maps always. None when a
-  // number has no JSON form (not finite).
-  std::optional<QJsonObject> toJson() const;
-  // Every key but "highest" and "lowest" is required; a wrong type fails, as does a count that
-  // is not a whole number within int64 or a number that is not finite. A null "highest" or
-  // "lowest" is absent. Other keys are ignored.
-  static std::optional<DayRecord> fromJson(const QJsonValue& value);
+  // Appends the stored form, one JSON object: "highest" and "lowest" only when present, the three
+  // maps always. False, with `out` in any state, when a number has no JSON form (not finite).
+  bool appendJson(std::string& out) const;
+  // Reads one stored record. Every key but "highest" and "lowest" is required; a wrong type
+  // fails, as does a count that is not a whole number within int64. A null "highest" or "lowest"
+  // is absent. Other keys are ignored.
+  static std::optional<DayRecord> read(JsonScanner& in);
 
   bool operator==(const DayRecord&) const = default;
 };

@@ -4,11 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QTimeZone>
 #include <algorithm>
 
+#include "core/JsonScanner.h"
 #include "core/PetDay.h"
 #include "core/Saturating.h"
 #include "platform/AtomicFile.h"
@@ -194,25 +193,27 @@ std::optional<QByteArray> PetDiary::encode(const Days& days) {
   for (const DayRecord& r : days) sorted.push_back(&r);
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const DayRecord* a, const DayRecord* b) { return a->day < b->day; });
-  QJsonArray array;
+  std::string out;
+  out.reserve(sorted.size() * 512 + 2);
+  out += '[';
   for (const DayRecord* r : sorted) {
-    auto o = r->toJson();
-    if (!o) return std::nullopt;
-    array.append(*o);
+    if (r != sorted.front()) out += ',';
+    if (!r->appendJson(out)) return std::nullopt;
   }
-  return QJsonDocument(array).toJson(QJsonDocument::Compact);
+  out += ']';
+  return QByteArray(out.data(), qsizetype(out.size()));
 }
 
 std::optional<PetDiary::Days> PetDiary::decode(const QByteArray& bytes) {
-  QJsonParseError error{};
-  const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-  if (error.error != QJsonParseError::NoError || !doc.isArray()) return std::nullopt;
+  JsonScanner in(bytes);
   Days days;
-  for (const QJsonValue& v : doc.array()) {
-    auto r = DayRecord::fromJson(v);
-    if (!r) return std::nullopt;
+  const bool ok = in.readArray([&] {
+    auto r = DayRecord::read(in);
+    if (!r) return false;
     days.insert(r->day, std::move(*r));
-  }
+    return true;
+  });
+  if (!ok || !in.atEnd()) return std::nullopt;
   return days;
 }
 

@@ -40,7 +40,7 @@ struct DiaryFileTest : ::testing::Test {
 };
 
 // A valid record for `day`, with `extra` spliced in.
-QByteArray record(const char* day, const char* extra = "") {
+QByteArray record(const char* day, const QByteArray& extra = {}) {
   return QByteArray(R"({"day":")") + day +
          R"(","happinessTotal":0,"samples":0,"care":{},"habits":{},"moodMinutes":{})" + extra + "}";
 }
@@ -84,7 +84,9 @@ TEST_F(DiaryFileTest, RoundTripsExtremeButValidValues) {
   r.highest = 0.1;
   r.lowest = 0.0;
   r.care = {{"feed", std::numeric_limits<int64_t>::min()}, {"unknownCare", 9007199254740993}};
-  r.habits = {{"focusMinutes", 123456789012345}};
+  r.habits = {{"focusMinutes", 123456789012345},
+              {"quote\" back\\ slash", 1},
+              {QString::fromUtf8("n\u00e4chste \U0001F436 \n\t\x01"), 2}};
   days.insert(r.day, r);
   DayRecord odd = DayRecord::empty("not a date");  // kept as it is
   days.insert(odd.day, odd);
@@ -145,6 +147,27 @@ TEST_F(DiaryFileTest, AFileThatDoesNotLoadIsMovedAsideBeforeTheFirstSave) {
       "[" + QByteArray(good).replace(R"("samples":0)", R"("samples":9223372036854775808)") + "]",
       "[" + QByteArray(good).replace(R"("care":{})", R"("care":{"feed":-1e300})") + "]",
       "[" + QByteArray(good).replace(R"("happinessTotal":0)", R"("happinessTotal":1e400)") + "]",
+      // Text that is not quite JSON.
+      "[" + good + ",]",
+      "[" + QByteArray(good).replace("}", ",}") + "]",
+      "[" + good + "] x",
+      "[" + good + "][]",
+      "// diary\n[" + good + "]",
+      "[" + QByteArray(good).replace(R"("samples":0)", R"("samples":01)") + "]",
+      "[" + QByteArray(good).replace(R"("samples":0)", R"("samples":+1)") + "]",
+      "[" + QByteArray(good).replace(R"("samples":0)", R"("samples":0x1)") + "]",
+      "[" + QByteArray(good).replace(R"("samples":0)", R"("samples":-)") + "]",
+      "[" + QByteArray(good).replace(R"("samples":0)", R"("samples":1.)") + "]",
+      "[" + QByteArray(good).replace(R"("happinessTotal":0)", R"("happinessTotal":NaN)") + "]",
+      "[" + QByteArray(good).replace(R"("day":"2025-03-06")", R"('day':'2025-03-06')") + "]",
+      "[" + QByteArray(good).replace("2025-03-06", "2025-03\n-06") + "]",
+      "[" + QByteArray(good).replace("2025-03-06", "2025\x03") + "]",
+      "[" + QByteArray(good).replace("2025-03-06", "\\u12G4") + "]",
+      "[" + QByteArray(good).replace("2025-03-06", "2025-03-06\\") + "]",
+      "[" + QByteArray(good).replace(R"("care":{})", "\"care\":{\"f\xC3\x28\":1}") + "]",
+      // Nesting beyond any sense, even under a key that is not read.
+      "[" + record("2025-03-07", ",\"deep\":" + QByteArray(100000, '[') + QByteArray(100000, ']')) +
+          "]",
   };
   for (const QByteArray& bytes : cases) {
     SCOPED_TRACE(bytes.toStdString());
@@ -199,6 +222,15 @@ TEST_F(DiaryFileTest, AcceptsWhatTheFormatAllows) {
            "]",
        counted},
       {"[" + record("banana") + "]", DayRecord::empty("banana")},
+      // White space anywhere, a byte-order mark, escapes and nested values under other keys.
+      {"\xEF\xBB\xBF \n[\r\n\t" + record("2025-03-07").replace(":", " :\n ").replace(",", " , ") +
+           " ]\n",
+       plain},
+      {"[" + record("2025-03-07").replace(R"("day")", R"("d\u0061y")") + "]", plain},
+      {"[" + record(R"(2025\/03\/07)") + "]", DayRecord::empty("2025/03/07")},
+      {"[" + record("2025-03-07", R"(,"more":{"a":[1,2.5e-3,{"b":null}],"c":true,"d":false})") +
+           "]",
+       plain},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json.toStdString());
