@@ -27,6 +27,9 @@ const QColor kMouth(122, 46, 42);
 const QColor kTongue(240, 122, 138);
 const QColor kTongueLine(196, 78, 96);
 
+// The head is drawn a little large for the body: a friendlier face at a small size.
+constexpr double kHeadScale = 1.08;
+
 double length(QPointF v) { return std::hypot(v.x(), v.y()); }
 QPointF unit(QPointF v) {
   const double l = length(v);
@@ -150,7 +153,7 @@ QTransform headTransform(const Pose& pose) {
   QTransform t;
   t.translate(pose.head.x(), pose.head.y());
   t.rotate(-pose.headAngle);
-  if (pose.headUpsideDown) t.scale(1, -1);
+  t.scale(kHeadScale, pose.headUpsideDown ? -kHeadScale : kHeadScale);
   return t;
 }
 
@@ -279,13 +282,15 @@ void addTorso(Group& g, const Torso& t, const Pose& pose, const QTransform& head
   g.pieces.push_back({torsoPath(t, pose), coat});
   // Fur standing up along the back (a shake fluffs it up).
   if (pose.spiky > 0) {
+    constexpr double kHeights[] = {0.7, 1.0, 0.75, 1.1, 0.85, 1.0, 0.7};
     for (int i = 0; i < 7; ++i) {
-      const double x = L * (i - 0.5) / 6.0;
+      const double x = L * (i - 0.5) / 6.0 + (i % 3) * 1.2;
       const double top = -(rr + (rc - rr) * std::clamp(x / L, 0.0, 1.0)) + 1.2;
       const double lean = (i % 2 == 0 ? -1.5 : 1.0);
       QPainterPath tuft;
       tuft.moveTo(x - 4, top + 1.5);
-      tuft.quadTo(x - 1 + lean, top - 2, x + lean * 0.8, top - 2.5 - 3.5 * pose.spiky);
+      tuft.quadTo(x - 1 + lean, top - 2, x + lean * 0.8,
+                  top - 2.5 - 3.5 * pose.spiky * kHeights[i]);
       tuft.quadTo(x + 1.5 + lean, top - 1.5, x + 4, top + 1.5);
       tuft.closeSubpath();
       g.pieces.push_back({t.toFrame.map(tuft), QBrush(kSaddle)});
@@ -310,9 +315,12 @@ void addTorso(Group& g, const Torso& t, const Pose& pose, const QTransform& head
   bib.lineTo(t.map(L + rc * 1.2, rc * 1.4));
   bib.lineTo(t.map(L * 0.25, rr * 1.6 + pose.belly));
   bib.lineTo(t.map(-rr * 0.2, rr * 1.6));
-  bib.lineTo(t.map(rr * 0.2, rr * (pose.onBack ? 0.25 : 0.72)));
-  bib.lineTo(t.map(L * 0.3, (pose.onBack ? rr * 0.2 : rr * 0.62) + pose.belly * 0.5));
-  bib.cubicTo(t.map(L * 0.6, rc * 0.6 + pose.belly * 0.5), t.map(L - rc * 0.1, rc * 0.35),
+  // Seen from the side only the underside is white; on its back the whole belly shows.
+  const double edge = pose.onBack ? -0.12 : 0.62;
+  bib.lineTo(t.map(rr * 0.2, rr * (edge + 0.1)));
+  bib.lineTo(t.map(L * 0.3, rr * edge + pose.belly * 0.5));
+  bib.cubicTo(t.map(L * 0.6, rc * edge + pose.belly * 0.5),
+              t.map(L - rc * 0.1, rc * (pose.onBack ? -0.12 : 0.35)),
               t.map(L + rc * 0.25, -rc * 0.05));
   bib.lineTo(throatBack);
   bib.closeSubpath();
@@ -618,6 +626,36 @@ void addExtras(Figure& f, const Pose& pose, const Torso& t, const QTransform& he
           f.extras.push_back({dt.map(drop), QBrush(water), rim});
           ++i;
         }
+      }
+      return;
+    }
+    case Extra::tapNear:
+    case Extra::tapFar: {
+      // Little strokes around a front paw that has just come down: a drumming beat.
+      const QPointF paw = (pose.extra == Extra::tapNear ? pose.nearFore : pose.farFore).paw;
+      const QPen pen = linePen(QColor(84, 60, 48), 1.6);
+      QPainterPath marks;
+      for (auto [x0, y0, x1, y1] : {std::tuple{9.0, -1.5, 14.0, -3.0},
+                                    {7.0, -8.0, 10.5, -12.0},
+                                    {-6.0, -1.5, -10.5, -3.5}}) {
+        marks.moveTo(paw + QPointF(x0, y0));
+        marks.lineTo(paw + QPointF(x1, y1));
+      }
+      f.extras.push_back({marks, Qt::NoBrush, pen});
+      return;
+    }
+    case Extra::sleepZ: {
+      // Two small z's drifting up from the sleeping head.
+      const QPen pen = linePen(QColor(86, 76, 104, 220), 1.3);
+      const QPointF base = pose.head + QPointF(13, -27 - 3 * ph);
+      for (auto [dx, dy, size] : {std::tuple{0.0, 0.0, 5.0 + ph}, {8.0, -9.0, 7.0 - ph}}) {
+        const QPointF o = base + QPointF(dx, dy);
+        QPainterPath z;
+        z.moveTo(o);
+        z.lineTo(o + QPointF(size, 0));
+        z.lineTo(o + QPointF(0, size));
+        z.lineTo(o + QPointF(size, size));
+        f.extras.push_back({z, Qt::NoBrush, pen});
       }
       return;
     }

@@ -23,7 +23,7 @@ inline constexpr double kGround = kFrameHeight;
 enum class Eyes { open, half, closed, happy, squeezed, wink };
 
 // Little extras drawn around the dog (never used to place it on the ground).
-enum class Extra { none, trashBag, shakeLines, waterDrops, trembleLines };
+enum class Extra { none, trashBag, shakeLines, waterDrops, trembleLines, sleepZ, tapNear, tapFar };
 
 struct LegPose {
   QPointF paw;       // bottom centre of the paw, in frame pixels
@@ -37,7 +37,7 @@ struct Pose {
   QPointF hip{40, 60};
   QPointF shoulder{94, 60};
   double rearRadius = 15;
-  double chestRadius = 16;
+  double chestRadius = 16.5;
   double arch = 0;      // raises the middle of the back (curled, cowering)
   double belly = 0;     // lowers the middle of the belly
   double tummy = 0;     // radius of a round full tummy shown in front of the haunch (0: none)

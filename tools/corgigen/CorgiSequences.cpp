@@ -65,7 +65,7 @@ Pose walking(double t, Gait gait) {
       p.tail = -30 + 5 * wave(t);
       break;
     case Gait::trash:
-      p.head = QPointF(108, 38 + nod);
+      p.head = QPointF(106, 41 + nod);
       p.headAngle = 4;
       p.mouth = 0.3;
       p.extra = Extra::trashBag;
@@ -267,9 +267,10 @@ Pose drumming(int k) {
   p.head = QPointF(100, 41);
   p.mouth = 0.2;
   p.tongue = 0.45;
-  const LegPose up{QPointF(98, kGround - 8), 1, 40, 1.1};
-  if (k == 0) p.nearFore = up;
-  if (k == 2) p.farFore = {QPointF(92, kGround - 8), 1, 40, 1.1};
+  if (k == 0) p.nearFore = {QPointF(99, kGround - 12), 1, 55, 1.1};
+  if (k == 2) p.farFore = {QPointF(104, kGround - 13), 1, 55, 1.1};
+  if (k == 1) p.extra = Extra::tapNear;
+  if (k == 3) p.extra = Extra::tapFar;
   p.tail = (k % 2 == 0 ? -60 : -75);
   return p;
 }
@@ -290,23 +291,26 @@ Pose posing(int k) {
 // ---- Lying ---------------------------------------------------------------------------------
 
 Pose sleeping(int k) {
+  // Curled up: a round back, the fluffy rear tucked forward, the head resting on the front paws.
   Pose p;
-  const double b = k == 1 ? 1 : 0;
-  p.hip = QPointF(44, 77);
-  p.shoulder = QPointF(86, 79);
-  p.rearRadius = 14.5 + 0.3 * b;
+  const double b = k == 1 ? 1 : 0;  // breathing in
+  p.hip = QPointF(48, 76);
+  p.shoulder = QPointF(84, 79);
+  p.rearRadius = 16 + 0.3 * b;
   p.chestRadius = 14 + 0.4 * b;
-  p.arch = 5 + 0.8 * b;
+  p.arch = 9 + 0.8 * b;
   p.haunch = 1;
-  p.nearHind = {ground(66), -1, 0, 1};
-  p.farHind = {ground(60), -1, 0, 1};
-  p.nearFore = {ground(115), 1, 0, 1};
-  p.farFore = {ground(110), 1, 0, 1};
-  p.head = QPointF(106, 76 - 0.3 * b);
-  p.headAngle = -6;
-  p.earBack = 0.5;
+  p.nearHind = {ground(74), -1, 0, 1};
+  p.farHind = {ground(68), -1, 0, 1};
+  p.nearFore = {ground(116), 1, 0, 1.05};
+  p.farFore = {ground(111), 1, 0, 1.05};
+  p.head = QPointF(103, 77 - 0.4 * b);
+  p.headAngle = -8;
+  p.earBack = 0.6;
   p.eyes = Eyes::closed;
-  p.tail = -40;
+  p.tail = -70;
+  p.extra = Extra::sleepZ;
+  p.extraPhase = b;
   return p;
 }
 
@@ -337,22 +341,21 @@ Pose bellyUp(int k) {
   Pose p;
   const double rock = k == 1 ? 1 : k == 3 ? -1 : 0;
   p.onBack = true;
-  p.hip = QPointF(46, 76 - rock);
-  p.shoulder = QPointF(90, 76 + rock);
-  p.rearRadius = 14.5;
-  p.chestRadius = 15;
-  p.head = QPointF(112, 79 + rock);
-  p.headAngle = 22;
-  p.headUpsideDown = true;
-  p.earBack = 1.35;
+  p.hip = QPointF(46, 75 - rock);
+  p.shoulder = QPointF(88, 75 + rock);
+  p.rearRadius = 15.5;
+  p.chestRadius = 16;
+  p.head = QPointF(110, 74 + rock);
+  p.headAngle = 25;
+  p.earBack = 1.0;
   p.eyes = Eyes::happy;
-  p.mouth = 0.2;
-  p.tongue = 0.8;
+  p.mouth = 0.5;
+  p.tongue = 0.6;
   p.haunch = 0.3;
   p.tailSize = 0;
   const double kick = k == 0 ? 0 : 1;
-  p.nearFore = {QPointF(102 + 3 * rock, 44 - 2 * kick), -1, 60, 1};
-  p.farFore = {QPointF(95 - 2 * rock, 47), -1, 60, 1};
+  p.nearFore = {QPointF(97 + 3 * rock, 45 - 2 * kick), -1, 60, 1};
+  p.farFore = {QPointF(90 - 2 * rock, 48), -1, 60, 1};
   p.nearHind = {QPointF(58 - 3 * rock, 44 + 2 * kick * rock), 1, -30, 1};
   p.farHind = {QPointF(49 + 2 * rock, 47), 1, -30, 1};
   return p;
@@ -386,7 +389,7 @@ Pose celebrating(int k) {
   if (k == 0) {  // going up: front paws thrown up, hind legs pushing off
     p.hip = QPointF(44, 64);
     p.shoulder = QPointF(88, 44);
-    p.head = QPointF(101, 29);
+    p.head = QPointF(101, 31);
     p.headAngle = 18;
     p.earBack = 0.3;
     p.nearFore = {QPointF(108, 44), 1, 80, 1};
