@@ -1,7 +1,9 @@
 // The generated corgi sheet against the corgi's animation table: the sheet is a whole number of
-// 138 x 92 frames, and every frame an animation names shows the dog standing, sitting or lying on
-// the bottom edge, inside the frame, drawn smooth rather than as pixel art.
+// 138 x 92 frames, every frame an animation names shows the dog standing, sitting or lying on the
+// bottom edge, inside the frame, drawn smooth rather than as pixel art; and the sheet and the art
+// credits are compiled into the resources.
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QImage>
 
 #include <set>
@@ -162,6 +164,18 @@ TEST_F(CorgiSheet, AnimationsMoveFromFrameToFrame) {
       EXPECT_NE(frame(i), frame(i + 1)) << a.state << ": frames " << i << " and " << i + 1;
     }
   }
+}
+
+QByteArray contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(CorgiResources, TheSheetAndItsCreditAreCompiledIn) {
+  const QByteArray built = contents(KIBBLET_CORGI_SHEET_PATH);
+  ASSERT_FALSE(built.isEmpty());
+  EXPECT_EQ(contents(":/kibblet/corgi.png"), built);
+  EXPECT_TRUE(contents(":/kibblet/Credits.txt").startsWith("Corgi by Kibblet\n"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// corgigen: draws Kibblet's built-in corgi sprite sheet.
+// kibblet-corgigen: draws Kibblet's built-in corgi sprite sheet.
 //
-//   corgigen SHEET.png [--review DIR]
+//   kibblet-corgigen SHEET.png [--review DIR]
 //
 // Writes the sheet (kColumns x kRows frames of kFrameWidth x kFrameHeight pixels, numbered row by
 // row from the top left). With --review it also writes, into DIR, a contact sheet with every frame
@@ -45,7 +45,8 @@ bool renderSequence(const Sequence& s, std::vector<Frame>& out) {
     const QRectF placed = figure.extentWithExtras().translated(0, dy);
     if (placed.left() < kEdgeMargin || placed.right() > kFrameWidth - kEdgeMargin ||
         placed.top() < kEdgeMargin || placed.bottom() > kGround + kGroundOverlap + 1e-6) {
-      std::fprintf(stderr, "corgigen: frame %d (%s %d) leaves the frame: %.1f %.1f %.1f %.1f\n",
+      std::fprintf(stderr,
+                   "kibblet-corgigen: frame %d (%s %d) leaves the frame: %.1f %.1f %.1f %.1f\n",
                    s.first + k, s.name.c_str(), k, placed.left(), placed.top(), placed.right(),
                    placed.bottom());
       ok = false;
@@ -119,14 +120,15 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (args.size() != 2 && !(args.size() == 4 && args[2] == "--review")) {
-    std::fprintf(stderr, "usage: corgigen SHEET.png [--review DIR]\n");
+    std::fprintf(stderr, "usage: kibblet-corgigen SHEET.png [--review DIR]\n");
     return 2;
   }
   std::vector<Frame> frames;
   bool ok = true;
   for (const auto& s : sequences()) ok = renderSequence(s, frames) && ok;
   if (args.size() == 4 && !writeReview(args[3], frames)) {
-    std::fprintf(stderr, "corgigen: cannot write the review images into %s\n", qPrintable(args[3]));
+    std::fprintf(stderr, "kibblet-corgigen: cannot write the review images into %s\n",
+                 qPrintable(args[3]));
     return 1;
   }
   if (!ok) return 1;
@@ -139,7 +141,7 @@ int main(int argc, char** argv) {
   const QString path = args[1];
   QDir().mkpath(QFileInfo(path).absolutePath());
   if (!sheet.convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) {
-    std::fprintf(stderr, "corgigen: cannot write %s\n", qPrintable(path));
+    std::fprintf(stderr, "kibblet-corgigen: cannot write %s\n", qPrintable(path));
     return 1;
   }
   return 0;

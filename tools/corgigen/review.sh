@@ -1,11 +1,11 @@
 #!/bin/sh
 # Renders the corgi review images into tools/corgigen/review/: the numbered contact sheet and one
 # animated GIF per pose sequence, played at the sequence's speed on a neutral background.
-#   tools/corgigen/review.sh [path/to/corgigen]     (default: build/tools/corgigen/corgigen)
+#   tools/corgigen/review.sh [path/to/kibblet-corgigen]   (default: the one in build/)
 # Needs ImageMagick's convert; the build does not.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-generator=${1:-$here/../../build/tools/corgigen/corgigen}
+generator=${1:-$here/../../build/tools/corgigen/kibblet-corgigen}
 out=${REVIEW_DIR:-$here/review}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
