@@ -771,7 +771,7 @@ Figure buildFigure(const Pose& pose) {
   if (pose.tummy > 0) {
     // A full round tummy, in front of the haunch.
     Group tummy;
-    const QPointF c = t.map(t.length * 0.52, t.rc * 0.55);
+    const QPointF c = t.map(t.length * 0.55, t.rc * 0.7);
     tummy.pieces.push_back({ellipse(c, pose.tummy, pose.tummy * 0.92),
                             linearBrush(c - QPointF(0, pose.tummy), c + QPointF(0, pose.tummy),
                                         {{0, kWhite}, {1, kWhiteShade}})});

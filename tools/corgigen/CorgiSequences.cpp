@@ -83,10 +83,10 @@ Pose standing() { return Pose{}; }
 Pose idle(double t) {
   Pose p = standing();
   const double b = 0.5 - 0.5 * std::cos(2 * kPi * t);  // breath: 0 out, 1 in
-  p.shoulder += QPointF(0, -0.6 * b);
-  p.chestRadius += 0.6 * b;
-  p.rearRadius += 0.2 * b;
-  p.head += QPointF(0, -0.6 * b);
+  p.shoulder += QPointF(0, -0.9 * b);
+  p.chestRadius += 0.9 * b;
+  p.rearRadius += 0.3 * b;
+  p.head += QPointF(0, -0.9 * b);
   p.headAngle = 1.5 * b;
   p.tail = 8 * wave(t);
   return p;
@@ -131,17 +131,17 @@ Pose shaking(int k) {
 
 Pose digging(int k) {
   Pose p = standing();
-  p.hip = QPointF(40, 55);
-  p.shoulder = QPointF(90, 66);
-  p.head = QPointF(113, 62);
-  p.headAngle = -30;
+  p.hip = QPointF(40, 52);
+  p.shoulder = QPointF(89, 66);
+  p.head = QPointF(112, 66);
+  p.headAngle = -40;
   p.earBack = 0.1;
-  p.nearHind = {ground(44), -1, 0, 1.2};
-  p.farHind = {ground(38), -1, 0, 1.2};
+  p.nearHind = {ground(44), -1, 0, 1.25};
+  p.farHind = {ground(38), -1, 0, 1.25};
   // The front paws take turns: one reaches forward and rakes, the other is pulled back.
-  const LegPose reach{QPointF(108, kGround - 6), 1, 40, 1.05};
-  const LegPose rake{ground(98), 1, 0, 1};
-  const LegPose pulled{QPointF(82, kGround - 3), 1, 60, 1};
+  const LegPose reach{QPointF(102, kGround - 7), 1, 45, 1.05};
+  const LegPose rake{ground(96), 1, 0, 1};
+  const LegPose pulled{QPointF(79, kGround - 4), 1, 70, 1};
   switch (k) {
     case 0:
       p.nearFore = reach;
@@ -153,14 +153,14 @@ Pose digging(int k) {
       break;
     case 2:
       p.nearFore = pulled;
-      p.farFore = {QPointF(103, kGround - 6), 1, 40, 1.05};
+      p.farFore = {QPointF(99, kGround - 7), 1, 45, 1.05};
       break;
     default:
       p.nearFore = {ground(92), 1, 0, 1};
       p.farFore = {ground(96), 1, 0, 1};
       break;
   }
-  p.tail = (k % 2 == 0 ? 1 : -1) * 22;
+  p.tail = 15 + (k % 2 == 0 ? 1 : -1) * 25;
   return p;
 }
 
@@ -247,17 +247,21 @@ Pose sleepy(int k) {
 }
 
 Pose stuffed(int k) {
+  // Leaning back on its rump, front paws resting on a round full tummy.
   Pose p = sitting();
-  p.shoulder = QPointF(81, 53);
-  p.head = QPointF(97, 39);
-  p.headAngle = 10;
-  p.tummy = k == 0 ? 10 : 10.6;
-  p.chestRadius = 16.5 + 0.5 * k;
+  p.hip = QPointF(56, 74);
+  p.shoulder = QPointF(78, 52);
+  p.head = QPointF(92, 39);
+  p.headAngle = 12;
+  p.tummy = k == 0 ? 13.5 : 14.2;
+  p.chestRadius = 16;
   p.eyes = Eyes::happy;
   p.mouth = 0.15;
   p.tongue = 0.5 + 0.2 * k;
-  p.nearFore.paw = ground(95);
-  p.farFore.paw = ground(89);
+  p.nearHind = {ground(78), -1, 0, 1};
+  p.farHind = {ground(73), -1, 0, 1};
+  p.nearFore = {QPointF(93, 73 - 0.6 * k), 1, 80, 0.85};
+  p.farFore = {QPointF(89, 71 - 0.6 * k), 1, 80, 0.85};
   return p;
 }
 
