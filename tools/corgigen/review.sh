@@ -12,7 +12,8 @@ trap 'rm -rf "$work"' EXIT
 QT_QPA_PLATFORM=offscreen "$generator" "$work/corgi.png" --review "$work"
 mkdir -p "$out"
 rm -f "$out"/*.gif
-convert "$work/contact.png" -colors 256 "PNG8:$out/contact.png"
+convert "$work/contact.png" -strip -define png:exclude-chunk=date,time -colors 256 \
+  "PNG8:$out/contact.png"
 while read -r name fps count; do
   # GIF delays are in hundredths of a second.
   delay=$(awk -v f="$fps" 'BEGIN { d = int(100 / f + 0.5); print (d < 2 ? 2 : d) }')
