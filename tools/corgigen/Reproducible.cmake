@@ -1,0 +1,18 @@
+# Runs the corgi generator twice and checks that both runs, and the sheet the build made, are the
+# same bytes. Called by the corgigen_reproducible test with GENERATOR, SHEET and WORK.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+foreach(run first second)
+  execute_process(COMMAND ${GENERATOR} ${WORK}/${run}.png RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "corgigen failed (${status}) on the ${run} run")
+  endif()
+  file(SHA256 ${WORK}/${run}.png hash_${run})
+endforeach()
+file(SHA256 ${SHEET} hash_built)
+if(NOT hash_first STREQUAL hash_second)
+  message(FATAL_ERROR "two runs of corgigen wrote different sheets")
+endif()
+if(NOT hash_first STREQUAL hash_built)
+  message(FATAL_ERROR "the built sheet ${SHEET} differs from what corgigen writes now")
+endif()
