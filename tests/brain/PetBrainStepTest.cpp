@@ -536,3 +536,33 @@ TEST(PetBrainStep, OneHugeStepMakesExactlyOneTransition) {
   EXPECT_TRUE(brain.isChargedHop);
   EXPECT_EQ(brain.position, 100);
 }
+
+TEST(PetBrainStep, ReducedMotionStopsWalksBellyRubsAndFallsAtTheNextStep) {
+  const PetSignals still = signalsWith({&PetSignals::reducesMotion});
+  struct Case {
+    const char* name;
+    std::function<void(PetBrain&)> setup;
+  } cases[] = {
+      {"a walk",
+       [](PetBrain& b) {
+         b.walkTarget = 300;
+         b.enter(PetState::walk, kForever);
+       }},
+      {"a belly rub", [](PetBrain& b) { b.enter(PetState::bellyRub, 3.2); }},
+      {"a fall",
+       [](PetBrain& b) {
+         b.pickUp();
+         b.drop(100, 300);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedRandom random;
+    PetBrain brain(100, 400);
+    c.setup(brain);
+    random.closed(0);
+    brain.step(0.01, still, random);
+    EXPECT_EQ(brain.state, PetState::idle);
+    EXPECT_EQ(brain.position, 100);
+  }
+}
