@@ -74,14 +74,14 @@ double number(const char* text, const char* what) {
   return value;
 }
 
-SignalWindow parseSignal(const std::string& spec) {
-  const auto at = spec.find('@');
-  const std::string name = spec.substr(0, at);
+SignalWindow parseSignal(const std::string& text) {
+  const auto at = text.find('@');
+  const std::string name = text.substr(0, at);
   const auto found = signalFields().find(name);
   if (found == signalFields().end()) usage(("unknown signal: " + name).c_str());
   SignalWindow window{found->second, name};
   if (at != std::string::npos) {
-    const std::string range = spec.substr(at + 1);
+    const std::string range = text.substr(at + 1);
     const auto dash = range.find('-');
     if (dash == std::string::npos) usage("a signal's window is FROM-TO in minutes");
     window.from = number(range.substr(0, dash).c_str(), "bad window start");
@@ -90,10 +90,10 @@ SignalWindow parseSignal(const std::string& spec) {
   return window;
 }
 
-Action parseAction(const std::string& spec) {
-  const auto at = spec.find('@');
+Action parseAction(const std::string& text) {
+  const auto at = text.find('@');
   if (at == std::string::npos) usage("an action is ACTION@MINUTE");
-  return {spec.substr(0, at), number(spec.substr(at + 1).c_str(), "bad action minute")};
+  return {text.substr(0, at), number(text.substr(at + 1).c_str(), "bad action minute")};
 }
 
 std::string clock(double seconds) {
