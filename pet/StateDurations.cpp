@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "pet/BallPhysics.h"
 #include "pet/PosedMoods.h"
 
 namespace kibblet {
@@ -14,23 +15,10 @@ constexpr double kUntilEnded = std::numeric_limits<double>::infinity();
 
 constexpr ClosedRange fixed(double seconds) { return {seconds, seconds}; }
 
-// Air time of a throw in the ball's units (a height h is reached sqrt(h) after the top): the rise,
-// the fall to the ground, then each bounce, the first 0.38 of the whole drop clamped to 10 ... 70
-// and each next 0.38 of the one before while it is at least 2.5.
-double throwAirTime(double launch, double rise) {
-  const double a = std::max(0.0, launch);
-  const double b = std::max(0.0, rise);
-  double total = std::sqrt(b) + std::sqrt(a + b);
-  for (double h = std::clamp(0.38 * (a + b), 10.0, 70.0); h >= 2.5; h *= 0.38) {
-    total += 2 * std::sqrt(h);
-  }
-  return total;
-}
-
 }  // namespace
 
 double watchBallDuration() {
-  static const double seconds = std::max(0.4, 0.045 * throwAirTime(56, 30));
+  static const double seconds = BallPhysics::airSeconds(56, 30);
   return seconds;
 }
 

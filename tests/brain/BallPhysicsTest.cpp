@@ -50,8 +50,6 @@ TEST(BallPhysics, AirTimeOfThePetsThrowAndOfAStandingDrop) {
   EXPECT_EQ(thrown.bounces.size(), 3);
   EXPECT_NEAR(thrown.total, 37.5767, 1e-4);
   EXPECT_NEAR(BallPhysics::airSeconds(56, 30), 1.690953, 1e-6);  // 0.045 s per unit
-  // The watchBall state's default duration is the same throw.
-  EXPECT_DOUBLE_EQ(watchBallDuration(), BallPhysics::airSeconds(56, 30));
 
   // Negative and non-numbers count as 0: only the two bounces of a drop from 0 remain.
   for (auto [a, b] : {std::pair{0.0, 0.0}, {-5.0, -1.0}, {kNaN, kNaN}}) {
