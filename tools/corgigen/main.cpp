@@ -9,6 +9,7 @@
 //
 // The output depends on nothing but this code: no randomness, no clock, no system fonts in the
 // sheet itself. Exits with 1 when a pose leaves the frame.
+#include "tools/corgigen/PngWriter.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -140,7 +141,7 @@ int main(int argc, char** argv) {
   p.end();
   const QString path = args[1];
   QDir().mkpath(QFileInfo(path).absolutePath());
-  if (!sheet.convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) {
+  if (!writeFastDecodingPng(sheet, path)) {
     std::fprintf(stderr, "kibblet-corgigen: cannot write %s\n", qPrintable(path));
     return 1;
   }
