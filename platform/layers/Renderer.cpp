@@ -16,6 +16,7 @@
 #include "platform/layers/TextLayer.h"
 #include "platform/layers/detail/AnimationEntry.h"
 #include "platform/layers/detail/Blur.h"
+#include "platform/layers/detail/Outline.h"
 #include "platform/layers/detail/PathCache.h"
 #include "platform/layers/detail/TextCache.h"
 
@@ -300,12 +301,33 @@ struct Renderer::Impl {
 
   // --- painting ---
 
+  // Clears the region of an image directly: a painter's fill of a large area is slower.
+  static bool clearImage(QPaintDevice& device, const QRegion& region) {
+    if (device.devType() != QInternal::Image) return false;
+    auto& image = static_cast<QImage&>(device);
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) return false;
+    const double r = image.devicePixelRatio();
+    for (const QRect& rect : region) {
+      const QRect px =
+          QRectF(rect.x() * r, rect.y() * r, rect.width() * r, rect.height() * r).toAlignedRect() &
+          image.rect();
+      for (int y = px.top(); y <= px.bottom(); ++y) {
+        auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        std::fill(line + px.left(), line + px.left() + px.width(), 0u);
+      }
+    }
+    return true;
+  }
+
   void paint(QPaintDevice& device, const QRegion& region) {
+    const bool cleared = clearImage(device, region);
     QPainter p(&device);
     p.setClipRegion(region);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(region.boundingRect(), Qt::transparent);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!cleared) {
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      p.fillRect(region.boundingRect(), Qt::transparent);
+      p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     p.setRenderHint(QPainter::Antialiasing);
     Context c{&p, p.worldTransform(), device.devicePixelRatioF(), QRectF(region.boundingRect())};
     for (int i = 0; i < static_cast<int>(nodes.size());) i = drawNode(c, i, 1.0);
@@ -421,10 +443,10 @@ struct Renderer::Impl {
       case Layer::Kind::plain:
         break;
       case Layer::Kind::shape:
-        drawShape(p, static_cast<const ShapeLayer&>(l));
+        drawShape(p, static_cast<const ShapeLayer&>(l), linearScale(w) * c.dpr);
         break;
       case Layer::Kind::text:
-        drawText(p, static_cast<const TextLayer&>(l), w);
+        drawText(p, static_cast<const TextLayer&>(l), w, linearScale(w) * c.dpr);
         break;
       case Layer::Kind::gradient:
         drawGradient(p, static_cast<const GradientLayer&>(l));
@@ -449,29 +471,52 @@ struct Renderer::Impl {
     p.setWorldTransform(w);
   }
 
-  static void drawShape(QPainter& p, const ShapeLayer& s) {
+  static void drawShape(QPainter& p, const ShapeLayer& s, double deviceScale) {
     if (s.path().isEmpty()) return;
-    const QPainterPath& path = s.path().cache().qpath;
-    if (visible(s.fillColor())) p.fillPath(path, *s.fillColor());
-    if (visible(s.strokeColor()) && s.lineWidth() > 0) {
-      const double w = s.lineWidth();
-      QPen pen(*s.strokeColor(), w, Qt::SolidLine,
-               s.lineCap() == LineCap::round ? Qt::RoundCap : Qt::FlatCap,
-               s.lineJoin() == LineJoin::round ? Qt::RoundJoin : Qt::MiterJoin);
-      pen.setMiterLimit(kMiterLimit);
-      if (!s.lineDashPattern().empty()) {
-        QList<qreal> dashes;
-        for (double d : s.lineDashPattern()) dashes.push_back(std::max(d, 0.0) / w);
-        if (dashes.size() % 2 == 1) dashes.append(QList<qreal>(dashes));
-        pen.setDashPattern(dashes);
+    const bool fill = visible(s.fillColor());
+    const bool stroke = visible(s.strokeColor()) && s.lineWidth() > 0;
+    detail::Outline& o = s.outline();
+    const int bucket = detail::scaleBucket(deviceScale);
+    if (o.generation != s.generation() || o.bucket != bucket) {
+      const QPainterPath& path = s.path().cache().qpath;
+      o.generation = s.generation();
+      o.bucket = bucket;
+      o.fill = fill ? detail::flattened(path, bucket) : QPainterPath();
+      o.stroke = QPainterPath();
+      if (stroke) {
+        const double w = s.lineWidth();
+        QPen pen(Qt::black, w, Qt::SolidLine,
+                 s.lineCap() == LineCap::round ? Qt::RoundCap : Qt::FlatCap,
+                 s.lineJoin() == LineJoin::round ? Qt::RoundJoin : Qt::MiterJoin);
+        pen.setMiterLimit(kMiterLimit);
+        if (!s.lineDashPattern().empty()) {
+          QList<qreal> dashes;
+          for (double d : s.lineDashPattern()) dashes.push_back(std::max(d, 0.0) / w);
+          if (dashes.size() % 2 == 1) dashes.append(QList<qreal>(dashes));
+          pen.setDashPattern(dashes);
+        }
+        o.stroke = detail::flattened(detail::strokeArea(path, pen), bucket);
       }
-      p.strokePath(path, pen);
     }
+    if (fill) p.fillPath(o.fill, *s.fillColor());
+    if (stroke) p.fillPath(o.stroke, *s.strokeColor());
   }
 
-  static void drawText(QPainter& p, const TextLayer& t, const QTransform& w) {
+  static void drawText(QPainter& p, const TextLayer& t, const QTransform& w, double deviceScale) {
     if (t.string().isEmpty() || t.bounds().isEmpty()) return;
     const detail::TextCache& cache = t.cache();
+    const bool fill = t.strokeWidth() <= 0;
+    const bool stroke = t.strokeWidth() != 0 && visible(t.strokeColor());
+    detail::Outline& o = cache.outline;
+    const int bucket = detail::scaleBucket(deviceScale);
+    if (o.bucket != bucket) {
+      o.bucket = bucket;
+      o.fill = detail::flattened(cache.glyphs, bucket);
+      QPen pen(Qt::black, std::abs(t.strokeWidth()) / 100 * t.fontSize());
+      pen.setJoinStyle(Qt::MiterJoin);
+      pen.setMiterLimit(kMiterLimit);
+      o.stroke = detail::flattened(detail::strokeArea(cache.glyphs, pen), bucket);
+    }
     const Rect& b = t.bounds();
     double x = b.minX();
     if (t.alignment() == TextAlignment::center) x = b.midX() - cache.advance / 2;
@@ -480,13 +525,8 @@ struct Renderer::Impl {
     p.save();
     p.setClipRect(toQt(b), Qt::IntersectClip);
     p.setWorldTransform(QTransform(1, 0, 0, -1, x, baseline) * w);
-    if (t.strokeWidth() <= 0) p.fillPath(cache.glyphs, t.foregroundColor());
-    if (t.strokeWidth() != 0 && visible(t.strokeColor())) {
-      QPen pen(*t.strokeColor(), std::abs(t.strokeWidth()) / 100 * t.fontSize());
-      pen.setJoinStyle(Qt::MiterJoin);
-      pen.setMiterLimit(kMiterLimit);
-      p.strokePath(cache.glyphs, pen);
-    }
+    if (fill) p.fillPath(o.fill, t.foregroundColor());
+    if (stroke) p.fillPath(o.stroke, *t.strokeColor());
     p.restore();
   }
 

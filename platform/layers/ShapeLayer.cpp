@@ -1,6 +1,17 @@
 #include "platform/layers/ShapeLayer.h"
 
+#include "platform/layers/detail/Outline.h"
+
 namespace kibblet::layers {
+
+ShapeLayer::ShapeLayer() : Layer(Kind::shape) {}
+
+ShapeLayer::~ShapeLayer() = default;
+
+detail::Outline& ShapeLayer::outline() const {
+  if (!outline_) outline_ = std::make_unique<detail::Outline>();
+  return *outline_;
+}
 
 void ShapeLayer::setPath(Path p) {
   path_ = std::move(p);

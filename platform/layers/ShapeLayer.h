@@ -2,6 +2,7 @@
 // A layer that draws a path: filled by the non-zero rule, then stroked along its centre line.
 // Defaults: black fill, no stroke, line width 1, butt caps, miter joins.
 #include <QColor>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -10,12 +11,17 @@
 
 namespace kibblet::layers {
 
+namespace detail {
+struct Outline;
+}
+
 enum class LineCap { butt, round };
 enum class LineJoin { miter, round };
 
 class ShapeLayer : public Layer {
  public:
-  ShapeLayer() : Layer(Kind::shape) {}
+  ShapeLayer();
+  ~ShapeLayer() override;
 
   const Path& path() const { return path_; }
   void setPath(Path p);
@@ -36,6 +42,9 @@ class ShapeLayer : public Layer {
   const std::vector<double>& lineDashPattern() const { return lineDashPattern_; }
   void setLineDashPattern(std::vector<double> pattern);
 
+  // The renderer's flattened outlines of this shape.
+  detail::Outline& outline() const;
+
  private:
   Path path_;
   std::optional<QColor> fillColor_ = QColor(0, 0, 0);
@@ -44,6 +53,7 @@ class ShapeLayer : public Layer {
   LineCap lineCap_ = LineCap::butt;
   LineJoin lineJoin_ = LineJoin::miter;
   std::vector<double> lineDashPattern_;
+  mutable std::unique_ptr<detail::Outline> outline_;
 };
 
 }  // namespace kibblet::layers

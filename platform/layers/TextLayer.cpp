@@ -54,7 +54,7 @@ void TextLayer::setStrokeColor(const std::optional<QColor>& c) {
 void TextLayer::setStrokeWidth(double percent) {
   if (percent == strokeWidth_) return;
   strokeWidth_ = percent;
-  changed();
+  textChanged();
 }
 
 void TextLayer::setAlignment(TextAlignment a) {
