@@ -62,6 +62,7 @@ void Engine::animationEnded(detail::AnimationEntry& entry) {
 void Engine::layerGone(Layer& layer) {
   for (auto& e : layer.animations_) animationEnded(*e);
   std::erase(animated_, &layer);
+  layer.detachFromEngine();
   postCompletions();
 }
 
@@ -148,7 +149,11 @@ void Engine::tick() {
     if (!d.entry->compiled.timing().removedOnCompletion) continue;
     std::erase_if(d.layer->animations_, [&](const auto& e) { return e.get() == d.entry; });
   }
-  std::erase_if(animated_, [](Layer* l) { return l->animations_.empty(); });
+  std::erase_if(animated_, [](Layer* l) {
+    if (!l->animations_.empty()) return false;
+    l->detachFromEngine();
+    return true;
+  });
   if (live) drive();
   flush();
   runCompletions();

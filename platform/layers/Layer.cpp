@@ -253,15 +253,12 @@ Rect Layer::convertRect(const Rect& r, const Layer& from) const {
 
 void Layer::addAnimation(const Animation& animation, const std::string& key) {
   Engine& engine = Engine::current();
-  if (engine_ && engine_ != &engine) {
-    engine_->layerGone(*this);
-    animations_.clear();
-  }
   auto entry = std::make_unique<detail::AnimationEntry>();
   entry->key = key;
   entry->source = animation.clone();
   entry->compiled = detail::Compiled::make(*entry->source, engine.mediaTime(), true);
   entry->endTime = entry->compiled.endTime();
+  if (engine_ && engine_ != &engine) removeAllAnimations();  // they ran on another clock
   removeAnimation(key);
   engine_ = &engine;
   animations_.push_back(std::move(entry));
@@ -274,26 +271,22 @@ void Layer::removeAnimation(const std::string& key) {
   if (it == animations_.end()) return;
   std::unique_ptr<detail::AnimationEntry> entry = std::move(*it);
   animations_.erase(it);
-  if (engine_) {
-    if (!entry->ended) engine_->animationEnded(*entry);
-    engine_->noteChange();
-    engine_->postCompletions();
-  }
+  if (!engine_) return;
+  Engine& engine = *engine_;
+  if (!entry->ended) engine.animationEnded(*entry);
+  if (animations_.empty()) engine.layerGone(*this);
+  engine.noteChange();
+  engine.postCompletions();
 }
 
 void Layer::removeAllAnimations() {
   if (animations_.empty()) return;
-  endAllAnimations();
-  animations_.clear();
-}
-
-void Layer::endAllAnimations() {
-  if (!engine_) return;
-  for (auto& e : animations_) {
-    if (!e->ended) engine_->animationEnded(*e);
+  if (engine_) {
+    Engine& engine = *engine_;
+    engine.layerGone(*this);  // ends them all
+    engine.noteChange();
   }
-  engine_->noteChange();
-  engine_->postCompletions();
+  animations_.clear();
 }
 
 std::vector<std::string> Layer::animationKeys() const {

@@ -167,7 +167,6 @@ class Layer {
   const Layer* root() const;
   void setImplicitly(const char* key, const Value& from, const Value& to);
   std::optional<Value> runningValue(const std::string& key) const;
-  void endAllAnimations();
   void detachFromEngine() { engine_ = nullptr; }
 
   Kind kind_;
@@ -196,7 +195,7 @@ class Layer {
   std::vector<std::shared_ptr<Layer>> sublayers_;
 
   std::vector<std::unique_ptr<detail::AnimationEntry>> animations_;
-  Engine* engine_ = nullptr;  // where the animations are registered
+  Engine* engine_ = nullptr;  // where the animations are registered, while there are any
   uint64_t generation_ = 0;
 };
 

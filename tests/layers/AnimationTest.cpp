@@ -368,5 +368,34 @@ TEST_F(AnimationTest, TheAnimationAsAddedIsACopy) {
   EXPECT_NEAR(layer.presentation(now() + 0.5).opacity, 0.5, 1e-9);
 }
 
+TEST(AnimationLifetimeTest, ALayerMayOutliveTheEngineItWasAnimatedOn) {
+  Layer finished, running;
+  BasicAnimation brief("opacity", 0.0, 1.0);
+  brief.duration = 0.1;
+  BasicAnimation endless("opacity", 0.0, 1.0);
+  endless.repeatCount = repeatForever;
+  {
+    platform::ManualClock clock;
+    platform::VirtualScheduler scheduler(clock);
+    Engine engine(clock, scheduler);
+    Engine::Scope scope(engine);
+    finished.addAnimation(brief, "brief");
+    running.addAnimation(endless, "endless");
+    scheduler.advance(1);
+    EXPECT_TRUE(finished.animationKeys().empty());
+  }
+  platform::ManualClock clock(50);
+  platform::VirtualScheduler scheduler(clock);
+  Engine engine(clock, scheduler);
+  Engine::Scope scope(engine);
+  running.removeAnimation("endless");
+  finished.addAnimation(brief, "again");
+  running.addAnimation(brief, "again");
+  EXPECT_NEAR(finished.presentation(50.05).opacity, 0.5, 1e-9);
+  scheduler.advance(1);
+  EXPECT_TRUE(running.animationKeys().empty());
+  EXPECT_FALSE(engine.isDriving());
+}
+
 }  // namespace
 }  // namespace kibblet::layers
