@@ -295,13 +295,6 @@ std::vector<std::string> Layer::animationKeys() const {
   return keys;
 }
 
-std::shared_ptr<const Animation> Layer::animation(const std::string& key) const {
-  for (const auto& e : animations_) {
-    if (e->key == key) return e->source;
-  }
-  return nullptr;
-}
-
 LayerPresentation Layer::presentation() const {
   return presentation(Engine::current().mediaTime());
 }

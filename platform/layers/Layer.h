@@ -142,15 +142,10 @@ class Layer {
   void removeAllAnimations();
   // Keys of the animations on the layer, in the order they were added.
   std::vector<std::string> animationKeys() const;
-  // The animation under `key`, as it was added.
-  std::shared_ptr<const Animation> animation(const std::string& key) const;
 
   // The values drawn at the media clock's current time, or at `mediaTime`.
   LayerPresentation presentation() const;
   LayerPresentation presentation(double mediaTime) const;
-
-  // Bumped by every change to what this layer itself draws.
-  uint64_t generation() const { return generation_; }
 
  protected:
   explicit Layer(Kind kind);
@@ -161,6 +156,8 @@ class Layer {
   friend class Engine;
   friend class Renderer;
 
+  // Bumped by every change to what this layer itself draws.
+  uint64_t generation() const { return generation_; }
   void adopt(const std::shared_ptr<Layer>& layer);
   AffineTransform toSuperlayer() const;  // model values, the superlayer's sublayer transform too
   AffineTransform toRoot() const;

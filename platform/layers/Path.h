@@ -11,6 +11,7 @@
 
 namespace kibblet::layers {
 
+class Renderer;
 namespace detail {
 struct PathCache;
 }
@@ -59,10 +60,11 @@ class Path {
   Rect boundingBox() const;
   const std::vector<Element>& elements() const { return elements_; }
 
+ private:
+  friend class Renderer;
   // Rendering data derived from the path, shared by copies and rebuilt after a change.
   const detail::PathCache& cache() const;
 
- private:
   void append(const Element& e);
 
   std::vector<Element> elements_;

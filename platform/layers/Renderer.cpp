@@ -520,7 +520,6 @@ struct Renderer::Impl {
     const Rect& b = t.bounds();
     double x = b.minX();
     if (t.alignment() == TextAlignment::center) x = b.midX() - cache.advance / 2;
-    if (t.alignment() == TextAlignment::right) x = b.maxX() - cache.advance;
     const double baseline = b.maxY() - cache.ascent;
     p.save();
     p.setClipRect(toQt(b), Qt::IntersectClip);

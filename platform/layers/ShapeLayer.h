@@ -42,10 +42,11 @@ class ShapeLayer : public Layer {
   const std::vector<double>& lineDashPattern() const { return lineDashPattern_; }
   void setLineDashPattern(std::vector<double> pattern);
 
+ private:
+  friend class Renderer;
   // The renderer's flattened outlines of this shape.
   detail::Outline& outline() const;
 
- private:
   Path path_;
   std::optional<QColor> fillColor_ = QColor(0, 0, 0);
   std::optional<QColor> strokeColor_;

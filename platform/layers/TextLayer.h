@@ -16,7 +16,7 @@ namespace detail {
 struct TextCache;
 }
 
-enum class TextAlignment { left, center, right };
+enum class TextAlignment { left, center };
 
 class TextLayer : public Layer {
  public:
@@ -42,10 +42,11 @@ class TextLayer : public Layer {
   TextAlignment alignment() const { return alignment_; }
   void setAlignment(TextAlignment a);
 
+ private:
+  friend class Renderer;
   // The glyph outlines, built when first drawn after a change.
   const detail::TextCache& cache() const;
 
- private:
   void textChanged();
 
   QString string_;

@@ -360,12 +360,17 @@ TEST_F(AnimationTest, AnimationsThatDoNotFitAreRefused) {
 TEST_F(AnimationTest, TheAnimationAsAddedIsACopy) {
   BasicAnimation a("opacity", 0.0, 1.0);
   a.duration = 1;
+  AnimationGroup g;
+  g.add(a);
+  g.duration = 1;
   layer.addAnimation(a, "fade");
   a.duration = 100;
-  const auto stored = std::dynamic_pointer_cast<const BasicAnimation>(layer.animation("fade"));
-  ASSERT_TRUE(stored);
-  EXPECT_EQ(stored->duration, 1);
+  a.toValue = 0.0;
   EXPECT_NEAR(layer.presentation(now() + 0.5).opacity, 0.5, 1e-9);
+  Layer other;
+  other.addAnimation(g, "group");
+  g.animations.clear();
+  EXPECT_NEAR(other.presentation(now() + 0.5).opacity, 0.5, 1e-9);
 }
 
 TEST(AnimationLifetimeTest, ALayerMayOutliveTheEngineItWasAnimatedOn) {
