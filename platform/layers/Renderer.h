@@ -34,11 +34,13 @@ class Renderer {
   // The window's size in points.
   void setSize(Size size);
   Size size() const;
+  // The pixels per point of the images renderFrame and renderImage make; paint() follows the
+  // device it is given.
   void setDevicePixelRatio(double ratio);
   double devicePixelRatio() const;
 
   // Receives the region to repaint, in window coordinates (y down, points), as QWidget::update
-  // and QWindow::requestUpdate regions are given.
+  // takes it.
   void setUpdateHandler(std::function<void(const QRegion&)> handler);
 
   // Paints `region` of the current picture onto a device that shows the window (a widget during

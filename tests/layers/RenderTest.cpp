@@ -3,6 +3,8 @@
 
 #include <QFontDatabase>
 #include <QImage>
+#include <QPaintEvent>
+#include <QWidget>
 #include <numbers>
 
 #include "platform/layers/GradientLayer.h"
@@ -510,6 +512,35 @@ TEST_F(DirtyRegionTest, AHostHearsOfChangesOncePerTurn) {
   target.fill(Qt::transparent);
   renderer.paint(target, updates[1]);
   expectColor(pixelAt(target, 15, 85), 0, 255, 0, 255);
+}
+
+// How a window hosts a renderer: updates go to QWidget::update, paint events to paint().
+class HostWidget : public QWidget {
+ public:
+  explicit HostWidget(Renderer& renderer) : renderer_(renderer) {
+    renderer_.setUpdateHandler([this](const QRegion& r) { update(r); });
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    renderer_.setSize({static_cast<double>(width()), static_cast<double>(height())});
+    renderer_.setDevicePixelRatio(devicePixelRatioF());
+  }
+  void paintEvent(QPaintEvent* e) override { renderer_.paint(*this, e->region()); }
+
+ private:
+  Renderer& renderer_;
+};
+
+TEST_F(DirtyRegionTest, AWidgetHostsTheRenderer) {
+  window(80, 60);
+  add(square({0, 0, 20, 10}, red));
+  HostWidget host(renderer);
+  host.resize(80, 60);
+  host.setAttribute(Qt::WA_TranslucentBackground);
+  const QImage shot = host.grab().toImage();
+  expectColor(pixelAt(shot, 10, 55), 255, 0, 0, 255);
+  EXPECT_EQ(pixelAt(shot, 40, 20).alpha(), 0);
 }
 
 }  // namespace
