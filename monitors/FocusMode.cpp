@@ -1,12 +1,25 @@
 #include "monitors/FocusMode.h"
 
+#include "monitors/KibbletFocusFilter.h"
+#include "platform/linux/QtScheduler.h"
+
 namespace kibblet {
 
-FocusMode::FocusMode(platform::UserDefaults& defaults)
-    : defaults_(defaults), isFilterSetUp_(defaults.boolean(kFilterSetUpKey).value_or(false)) {}
+FocusMode::FocusMode(platform::UserDefaults& defaults, platform::FocusSource& desktop,
+                     platform::Scheduler& scheduler)
+    : defaults_(defaults),
+      desktop_(desktop),
+      scheduler_(scheduler),
+      isFilterSetUp_(defaults.boolean(kFilterSetUpKey).value_or(false)) {}
+
+FocusMode::~FocusMode() {
+  // The re-check, if one sleeps, finds the instance gone and does nothing.
+  if (watching_) desktop_.unwatch();
+}
 
 FocusMode& FocusMode::shared() {
-  static FocusMode focus(platform::UserDefaults::standard());
+  static FocusMode focus(platform::UserDefaults::standard(), platform::FocusSource::desktop(),
+                         platform::QtScheduler::instance());
   return focus;
 }
 
@@ -23,6 +36,64 @@ const QString& FocusMode::focusOffURL() {
 void FocusMode::setIsFilterSetUp(bool v) {
   isFilterSetUp_.set(v);
   defaults_.setBool(kFilterSetUpKey, v);
+}
+
+void FocusMode::setIsRunning(bool v) {
+  const bool was = isRunning_.peek();
+  isRunning_.set(v);
+  if (v == was) return;
+  if (v)
+    start();
+  else
+    stop();
+}
+
+void FocusMode::syncWithCurrentFilter() {
+  if (const std::optional<KibbletFocusFilter> current = KibbletFocusFilter::current())
+    current->perform(*this);
+}
+
+std::optional<bool> FocusMode::isDoNotDisturbOn(const platform::FocusReading& reading) {
+  if (!reading.bannersHidden && !reading.notificationsInhibited) return std::nullopt;
+  return reading.bannersHidden.value_or(false) || reading.notificationsInhibited.value_or(false);
+}
+
+void FocusMode::readDatabase() {
+  const std::optional<bool> on = isDoNotDisturbOn(desktop_.read());
+  if (!on) {
+    canRead_.set(false);
+    fileFocus_.set(false);
+    return;
+  }
+  canRead_.set(true);
+  fileFocus_.set(*on);
+}
+
+void FocusMode::start() {
+  readDatabase();
+  std::weak_ptr<FocusMode*> weak = self_;
+  watching_ = desktop_.watch([weak] {
+    if (const auto self = weak.lock()) (*self)->readDatabase();
+  });
+  scheduleRecheck();
+}
+
+void FocusMode::scheduleRecheck() {
+  std::weak_ptr<FocusMode*> weak = self_;
+  recheck_ = scheduler_.afterUnlessCancelled(kRecheckInterval, [weak] {
+    const auto self = weak.lock();
+    if (!self) return;
+    (*self)->readDatabase();
+    (*self)->scheduleRecheck();
+  });
+}
+
+void FocusMode::stop() {
+  if (watching_) desktop_.unwatch();
+  watching_ = false;
+  scheduler_.cancel(recheck_);
+  recheck_ = {};
+  fileFocus_.set(false);
 }
 
 }  // namespace kibblet

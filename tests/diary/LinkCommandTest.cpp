@@ -3,6 +3,8 @@
 
 #include "core/LinkCommandHandler.h"
 #include "platform/UserDefaults.h"
+#include "platform/fake/FakeFocusSource.h"
+#include "platform/fake/VirtualScheduler.h"
 #include "tests/diary/DiaryTesting.h"
 
 using namespace kibblet;
@@ -97,7 +99,10 @@ struct Watch {
 
 struct LinkCommandHandlerTest : ::testing::Test {
   std::unique_ptr<platform::UserDefaults> defaults = platform::UserDefaults::inMemory();
-  FocusMode focus{*defaults};
+  platform::FakeFocusSource desktop;
+  platform::ManualClock clock;
+  platform::VirtualScheduler scheduler{clock};
+  FocusMode focus{*defaults, desktop, scheduler};
   Treats treats;
   BallThrows balls;
   Baths baths;
@@ -172,14 +177,17 @@ TEST(ReactionPreviewsTest, AnUnchangedReactionWakesNobodyButTheIncrementDoes) {
 }
 
 TEST(FocusModeTest, TheFilterMarkerIsReadFromAndWrittenToTheDefaults) {
+  platform::FakeFocusSource desktop;
+  platform::ManualClock clock;
+  platform::VirtualScheduler scheduler{clock};
   auto defaults = platform::UserDefaults::inMemory({{"focusFilterSetUp", true}});
-  FocusMode focus(*defaults);
+  FocusMode focus(*defaults, desktop, scheduler);
   EXPECT_TRUE(focus.isFilterSetUp());
   EXPECT_FALSE(focus.canRead().has_value());
   EXPECT_FALSE(focus.isOn());
 
   auto fresh = platform::UserDefaults::inMemory({{"focusFilterSetUp", "yes"}});  // wrong type
-  FocusMode other(*fresh);
+  FocusMode other(*fresh, desktop, scheduler);
   EXPECT_FALSE(other.isFilterSetUp());
   other.setIsFilterSetUp(false);  // written even when unchanged
   EXPECT_EQ(fresh->boolean("focusFilterSetUp"), false);
@@ -191,7 +199,8 @@ TEST(FocusModeTest, TheFilterMarkerIsReadFromAndWrittenToTheDefaults) {
   EXPECT_EQ(wakes, 1);
   EXPECT_TRUE(other.isOn());
   other.setFilterSaysOn(false);
-  other.setFileFocus(true);
+  desktop.reading.bannersHidden = true;  // Do Not Disturb on the desktop
+  other.setIsRunning(true);
   EXPECT_TRUE(other.isOn());
   EXPECT_EQ(FocusMode::focusOnURL(), "kibblet://focus/on");
   EXPECT_EQ(parseLinkCommand(FocusMode::focusOffURL()), LinkCommand::focusOff);
