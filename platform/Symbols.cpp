@@ -1,0 +1,121 @@
+#include "platform/Symbols.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtDebug>
+#include <atomic>
+
+namespace kibblet::platform {
+
+namespace {
+
+struct SymbolIcon {
+  const char* symbol;  // the name the code asks for
+  const char* icon;    // the icon's name in Material Icons
+  char32_t codePoint;  // its code point in the font
+};
+
+// Kept in symbol-name order.
+constexpr SymbolIcon kIcons[] = {
+    {"bathtub.fill", "bathtub", 0xea41},      {"fork.knife", "restaurant", 0xe56c},
+    {"heart", "favorite_border", 0xe87e},     {"heart.fill", "favorite", 0xe87d},
+    {"ladybug.fill", "pest_control", 0xf0fa}, {"tennisball.fill", "sports_baseball", 0xea51},
+};
+
+const SymbolIcon* find(const QString& symbol) {
+  for (const SymbolIcon& i : kIcons)
+    if (symbol == QLatin1String(i.symbol)) return &i;
+  return nullptr;
+}
+
+constexpr const char* kFontFamily = "Material Icons";
+
+void warnOnce(const QString& symbol) {
+  static std::atomic_bool warned{false};
+  if (!warned.exchange(true))
+    qWarning("Symbols: no glyph for \"%s\" (is fonts-material-design-icons-iconfont installed?)",
+             qPrintable(symbol));
+}
+
+}  // namespace
+
+Symbols::Symbols(const QString& fontFile) {
+  if (!fontFile.isEmpty()) font_.loadFromFile(fontFile, 24, QFont::PreferDefaultHinting);
+  if (!font_.isValid()) {
+    // Without the file, fall back on the family when fontconfig knows it. Qt substitutes another
+    // font for a family it lacks, so the family's name is checked.
+    const QRawFont installed = QRawFont::fromFont(QFont(QString::fromLatin1(kFontFamily)));
+    if (installed.isValid() && installed.familyName() == QLatin1String(kFontFamily))
+      font_ = installed;
+  }
+}
+
+Symbols& Symbols::shared() {
+  static Symbols symbols;
+  return symbols;
+}
+
+QString Symbols::defaultFontFile() {
+  return QStringLiteral(
+      "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
+}
+
+QStringList Symbols::names() {
+  QStringList out;
+  for (const SymbolIcon& i : kIcons) out << QString::fromLatin1(i.symbol);
+  return out;
+}
+
+std::optional<QString> Symbols::iconName(const QString& symbol) {
+  if (const SymbolIcon* i = find(symbol)) return QString::fromLatin1(i->icon);
+  return std::nullopt;
+}
+
+quint32 Symbols::glyph(const QString& symbol) const {
+  const SymbolIcon* i = find(symbol);
+  if (!i || !font_.isValid()) return 0;
+  const QList<quint32> glyphs = font_.glyphIndexesForString(QString::fromUcs4(&i->codePoint, 1));
+  return glyphs.size() == 1 ? glyphs.front() : 0;
+}
+
+bool Symbols::hasGlyph(const QString& symbol) const { return glyph(symbol) != 0; }
+
+void Symbols::paint(QPainter& painter, const QRectF& box, const QString& symbol,
+                    const QColor& color, double size) const {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(color);
+  const quint32 index = glyph(symbol);
+  if (index == 0) {
+    warnOnce(symbol);
+    const double r = size * 5.0 / 12.0;
+    painter.drawEllipse(box.center(), r, r);
+    painter.restore();
+    return;
+  }
+  QRawFont font = font_;
+  font.setPixelSize(size);
+  const QPainterPath path = font.pathForGlyph(index);
+  const double advance = font.advancesForGlyphIndexes({index}).value(0).x();
+  // Centre the em square (advance wide, from the ascent above the baseline to the descent below)
+  // in the box, as the icons are drawn centred in it.
+  const QPointF origin(box.center().x() - advance / 2.0,
+                       box.center().y() + (font.ascent() - font.descent()) / 2.0);
+  painter.translate(origin);
+  painter.drawPath(path);
+  painter.restore();
+}
+
+QImage Symbols::image(const QString& symbol, const QColor& color, int size,
+                      double devicePixelRatio) const {
+  QImage image(QSize(size, size) * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(devicePixelRatio);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  paint(painter, QRectF(0, 0, size, size), symbol, color, size);
+  return image;
+}
+
+}  // namespace kibblet::platform
