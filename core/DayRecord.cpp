@@ -253,7 +253,7 @@ std::optional<DayRecord> DayRecord::read(JsonScanner& in) {
       seen |= kHasMoods;
       return readCounts(in, r.moodMinutes);
     }
-    return in.skipValue(2);  // another key, ignored
+    return in.skipValue();  // another key, ignored
   });
   if (!ok || seen != kHasAll) return std::nullopt;
   return r;

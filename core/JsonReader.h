@@ -5,6 +5,7 @@
 //
 // Strict means: UTF-8 only (an initial byte-order mark is skipped), no comments, no trailing
 // commas, no unescaped control characters, no lone surrogates, at most 512 levels of nesting.
+// The text is read by JsonScanner.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <system_error>
 
 namespace kibblet {
 
@@ -16,6 +18,8 @@ int hexValue(char c) {
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
+
+bool isSurrogate(char32_t c) { return c >= 0xD800 && c < 0xE000; }
 
 void appendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -37,7 +41,10 @@ void appendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
-JsonScanner::JsonScanner(QByteArrayView text) : p_(text.data()), end_(text.data() + text.size()) {
+JsonScanner::JsonScanner(QByteArrayView text, Rules rules)
+    : p_(text.data()), end_(text.data() + text.size()), rules_(rules) {
+  // Checked here once, UTF-8 needs no more checks below: outside strings only ASCII is
+  // grammatical, and inside them the bytes are copied as they are.
   if (!text.isValidUtf8()) {
     ok_ = false;
     p_ = end_;
@@ -64,6 +71,11 @@ bool JsonScanner::take(char c) {
 bool JsonScanner::atEnd() {
   skipWhitespace();
   return ok_ && p_ == end_;
+}
+
+bool JsonScanner::enter(char bracket) {
+  if (!take(bracket)) return false;
+  return ++depth_ <= rules_.maxDepth;
 }
 
 bool JsonScanner::readString(std::string& out) {
@@ -126,8 +138,10 @@ bool JsonScanner::readString(std::string& out) {
           else
             p_ = back;  // a lone high surrogate, followed by some other escape
         }
-        // A lone surrogate has no UTF-8 form: it stands as the replacement character.
-        if (c >= 0xD800 && c < 0xE000) c = 0xFFFD;
+        if (isSurrogate(c)) {
+          if (rules_.loneSurrogates == LoneSurrogates::refused) return fail();
+          c = 0xFFFD;
+        }
         appendUtf8(out, c);
         break;
       }
@@ -143,113 +157,174 @@ QString JsonScanner::readString() {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-bool JsonScanner::readNull() {
-  if (peek() != 'n' || end_ - p_ < 4 || std::memcmp(p_, "null", 4) != 0) return fail();
-  p_ += 4;
+bool JsonScanner::literal(std::string_view word) {
+  if (!ok_ || peek() != word.front() || size_t(end_ - p_) < word.size() ||
+      std::memcmp(p_, word.data(), word.size()) != 0)
+    return fail();
+  p_ += word.size();
   return true;
 }
 
-std::optional<JsonScanner::NumberText> JsonScanner::scanNumber() {
+bool JsonScanner::readNull() { return literal("null"); }
+
+std::optional<bool> JsonScanner::readBool() {
+  if (peek() == 't') return literal("true") ? std::optional(true) : std::nullopt;
+  return literal("false") ? std::optional(false) : std::nullopt;
+}
+
+std::optional<std::string_view> JsonScanner::readNumberLiteral() {
   if (!ok_) return std::nullopt;
   skipWhitespace();
-  const char* begin = p_;
   const char* q = p_;
-  bool integral = true;
+  const auto digits = [&] {
+    if (q == end_ || !isDigit(*q)) return false;
+    while (q < end_ && isDigit(*q)) ++q;
+    return true;
+  };
   if (q < end_ && *q == '-') ++q;
   if (q < end_ && *q == '0') {
     ++q;
-  } else if (q < end_ && isDigit(*q)) {
-    while (q < end_ && isDigit(*q)) ++q;
-  } else {
+  } else if (!digits()) {
     fail();
     return std::nullopt;
   }
   if (q < end_ && *q == '.') {
-    integral = false;
     ++q;
-    if (q == end_ || !isDigit(*q)) {
+    if (!digits()) {
       fail();
       return std::nullopt;
     }
-    while (q < end_ && isDigit(*q)) ++q;
   }
   if (q < end_ && (*q == 'e' || *q == 'E')) {
-    integral = false;
     ++q;
     if (q < end_ && (*q == '+' || *q == '-')) ++q;
-    if (q == end_ || !isDigit(*q)) {
+    if (!digits()) {
       fail();
       return std::nullopt;
     }
-    while (q < end_ && isDigit(*q)) ++q;
   }
+  const std::string_view text(p_, size_t(q - p_));
   p_ = q;
-  return NumberText{begin, q, integral};
+  return text;
 }
 
 std::optional<double> JsonScanner::readNumber() {
-  const auto text = scanNumber();
+  const auto text = readNumberLiteral();
   if (!text) return std::nullopt;
-  double value = 0;
-  const auto [end, ec] = std::from_chars(text->begin, text->end, value);
-  if (ec != std::errc() || end != text->end || !std::isfinite(value)) {
-    fail();
-    return std::nullopt;
-  }
+  const auto value = jsonNumberToDouble(*text);
+  if (!value) fail();
   return value;
 }
 
 std::optional<int64_t> JsonScanner::readInteger() {
-  const auto text = scanNumber();
+  const auto text = readNumberLiteral();
   if (!text) return std::nullopt;
-  if (text->integral) {
-    int64_t value = 0;
-    const auto [end, ec] = std::from_chars(text->begin, text->end, value);
-    if (ec != std::errc() || end != text->end) {
-      fail();
-      return std::nullopt;
-    }
-    return value;
-  }
-  double value = 0;
-  const auto [end, ec] = std::from_chars(text->begin, text->end, value);
-  // -2^63 is exact as a double; 2^63 is already out of range.
-  if (ec != std::errc() || end != text->end || value != std::trunc(value) ||
-      value < -9223372036854775808.0 || value >= 9223372036854775808.0) {
-    fail();
-    return std::nullopt;
-  }
-  return int64_t(value);
+  const auto value = jsonNumberToInt64(*text);
+  if (!value) fail();
+  return value;
 }
 
-bool JsonScanner::skipValue(int depth) {
-  if (depth > kMaxDepth) return fail();
+bool JsonScanner::skipValue() {
   switch (peek()) {
     case '"': {
       std::string ignored;
       return readString(ignored);
     }
     case '{':
-      return readObject([&](const std::string&) { return skipValue(depth + 1); });
+      return readObject([&](const std::string&) { return skipValue(); });
     case '[':
-      return readArray([&] { return skipValue(depth + 1); });
+      return readArray([&] { return skipValue(); });
     case 't':
-      if (end_ - p_ >= 4 && std::memcmp(p_, "true", 4) == 0) {
-        p_ += 4;
-        return true;
-      }
-      return fail();
     case 'f':
-      if (end_ - p_ >= 5 && std::memcmp(p_, "false", 5) == 0) {
-        p_ += 5;
-        return true;
-      }
-      return fail();
+      return readBool().has_value();
     case 'n':
       return readNull();
     default:
       return readNumber().has_value();
   }
+}
+
+std::optional<double> jsonNumberToDouble(std::string_view literal) {
+  double d = 0;
+  const char* begin = literal.data();
+  const char* end = begin + literal.size();
+  const auto [ptr, ec] = std::from_chars(begin, end, d, std::chars_format::general);
+  if (ec != std::errc() || ptr != end || !std::isfinite(d)) return std::nullopt;
+  return d;
+}
+
+std::optional<int64_t> jsonNumberToInt64(std::string_view literal) {
+  // The literal is -?int(.fraction)?([eE][+-]?digits)?. Its value is D x 10^e with D the digits
+  // of the integer and fraction parts together.
+  const char* p = literal.data();
+  const char* end = p + literal.size();
+  if (p != end && *p == '-') ++p;
+  const char* const integerPart = p;
+  while (p != end && isDigit(*p)) ++p;
+  if (p == end) {
+    // Plain digits, the common case.
+    int64_t value = 0;
+    const auto [ptr, ec] = std::from_chars(literal.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+  }
+  const bool negative = literal.front() == '-';
+  const int64_t integerDigits = p - integerPart;
+  const char* fraction = p;
+  int64_t fractionDigits = 0;
+  if (*p == '.') {
+    fraction = ++p;
+    while (p != end && isDigit(*p)) ++p;
+    fractionDigits = p - fraction;
+  }
+  int64_t exponent = 0;
+  if (p != end && (*p == 'e' || *p == 'E')) {
+    ++p;
+    bool negativeExponent = false;
+    if (p != end && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
+    for (; p != end && isDigit(*p); ++p) {
+      // Saturate: anything past a billion is far outside every 64-bit value either way.
+      if (exponent < 1'000'000'000) exponent = exponent * 10 + (*p - '0');
+    }
+    if (negativeExponent) exponent = -exponent;
+  }
+  if (p != end) return std::nullopt;
+
+  // The i-th digit of D.
+  const auto digit = [&](int64_t i) {
+    return unsigned(i < integerDigits ? integerPart[i] - '0' : fraction[i - integerDigits] - '0');
+  };
+  // Strip leading zeros; an all-zero mantissa is 0 whatever the exponent.
+  int64_t first = 0;
+  const int64_t count = integerDigits + fractionDigits;
+  while (first < count && digit(first) == 0) ++first;
+  if (first == count) return 0;
+  int64_t last = count;
+  int64_t scale = exponent - fractionDigits;
+  while (digit(last - 1) == 0) {
+    --last;
+    ++scale;
+  }
+  if (scale < 0) return std::nullopt;  // a fraction remains
+  if ((last - first) + scale > 19) return std::nullopt;
+
+  // Accumulate the magnitude, which may be up to 2^63 for a negative number.
+  const uint64_t limit =
+      negative ? uint64_t(1) << 63 : uint64_t(std::numeric_limits<int64_t>::max());
+  uint64_t magnitude = 0;
+  const auto push = [&](unsigned d) {
+    if (magnitude > (limit - d) / 10) return false;
+    magnitude = magnitude * 10 + d;
+    return true;
+  };
+  for (int64_t i = first; i < last; ++i)
+    if (!push(digit(i))) return std::nullopt;
+  for (int64_t i = 0; i < scale; ++i)
+    if (!push(0)) return std::nullopt;
+  if (negative)
+    return magnitude == (uint64_t(1) << 63) ? std::numeric_limits<int64_t>::min()
+                                            : -int64_t(magnitude);
+  return int64_t(magnitude);
 }
 
 }  // namespace kibblet

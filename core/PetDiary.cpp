@@ -205,7 +205,9 @@ std::optional<QByteArray> PetDiary::encode(const Days& days) {
 }
 
 std::optional<PetDiary::Days> PetDiary::decode(const QByteArray& bytes) {
-  JsonScanner in(bytes);
+  // Nesting deeper than any record needs is refused; an escaped half of a surrogate pair, which
+  // the diary never writes, reads as U+FFFD rather than spoiling the whole diary.
+  JsonScanner in(bytes, {.maxDepth = 256, .loneSurrogates = JsonScanner::LoneSurrogates::replaced});
   Days days;
   const bool ok = in.readArray([&] {
     auto r = DayRecord::read(in);

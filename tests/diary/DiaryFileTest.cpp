@@ -165,7 +165,10 @@ TEST_F(DiaryFileTest, AFileThatDoesNotLoadIsMovedAsideBeforeTheFirstSave) {
       "[" + QByteArray(good).replace("2025-03-06", "\\u12G4") + "]",
       "[" + QByteArray(good).replace("2025-03-06", "2025-03-06\\") + "]",
       "[" + QByteArray(good).replace(R"("care":{})", "\"care\":{\"f\xC3\x28\":1}") + "]",
-      // Nesting beyond any sense, even under a key that is not read.
+      // Nesting beyond any sense, even under a key that is not read: 257 levels with the file's
+      // array and the record, and far more.
+      "[" + record("2025-03-07", ",\"deep\":" + QByteArray(255, '[') + "1" + QByteArray(255, ']')) +
+          "]",
       "[" + record("2025-03-07", ",\"deep\":" + QByteArray(100000, '[') + QByteArray(100000, ']')) +
           "]",
   };
@@ -231,6 +234,13 @@ TEST_F(DiaryFileTest, AcceptsWhatTheFormatAllows) {
       {"[" + record("2025-03-07", R"(,"more":{"a":[1,2.5e-3,{"b":null}],"c":true,"d":false})") +
            "]",
        plain},
+      // 256 levels of nesting, with the file's array and the record.
+      {"[" +
+           record("2025-03-07", ",\"deep\":" + QByteArray(254, '[') + "1" + QByteArray(254, ']')) +
+           "]",
+       plain},
+      // An escaped half of a surrogate pair, which has no UTF-8 form, stands as U+FFFD.
+      {"[" + record(R"(\ud800x)") + "]", DayRecord::empty(QString::fromUtf8("\xEF\xBF\xBDx"))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json.toStdString());

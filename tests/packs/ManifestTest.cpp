@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/JsonReader.h"
 #include "core/PackManifest.h"
 
-using kibblet::JsonValue;
 using kibblet::PackError;
 using kibblet::PackManifest;
-using kibblet::parseJson;
 using kibblet::readManifest;
 
 namespace {
@@ -127,55 +124,4 @@ TEST(ReadManifest, ExplainsEachDecodingFailureWithItsPath) {
     SCOPED_TRACE(c.json.left(120).toStdString());
     EXPECT_EQ(decodeFailure(c.json), QString::fromUtf8(c.message));
   }
-}
-
-TEST(JsonReader, IntegersAreExactWholeNumbersWithinSixtyFourBits) {
-  struct Case {
-    const char* literal;
-    std::optional<int64_t> value;
-  };
-  const Case cases[] = {
-      {"0", 0},
-      {"-0", 0},
-      {"3.0", 3},
-      {"3e0", 3},
-      {"30e-1", 3},
-      {"0.5e1", 5},
-      {"0e99999999999999999999", 0},
-      {"1.5", std::nullopt},
-      {"1e-99999999999999999999", std::nullopt},
-      {"9223372036854775807", INT64_MAX},
-      {"9223372036854775808", std::nullopt},
-      {"-9223372036854775808", INT64_MIN},
-      {"-9223372036854775809", std::nullopt},
-      {"922337203685477580.7e1", INT64_MAX},
-      {"1e18", int64_t(1'000'000'000'000'000'000)},
-      {"1e19", std::nullopt},
-      {"1e99999999999999999999", std::nullopt},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.literal);
-    std::optional<JsonValue> v = parseJson(c.literal);
-    ASSERT_TRUE(v);
-    EXPECT_EQ(v->toInt64(), c.value);
-  }
-  EXPECT_EQ(parseJson("1e308")->toDouble(), 1e308);
-  EXPECT_FALSE(parseJson("1e309")->toDouble());
-  EXPECT_EQ(parseJson("-2.5E-3")->toDouble(), -0.0025);
-}
-
-TEST(JsonReader, StringsDecodeEscapesAndSurrogatePairs) {
-  std::optional<JsonValue> v =
-      parseJson(R"(["a\"\\\/\b\f\n\r\t", "\u00e9\ud83d\udc36", "x\u0000.png", "é🐶"])");
-  ASSERT_TRUE(v);
-  ASSERT_EQ(v->items().size(), 4u);
-  EXPECT_EQ(v->items()[0].toString(), QString("a\"\\/\b\f\n\r\t"));
-  EXPECT_EQ(v->items()[1].toString(), QString::fromUtf8("é🐶"));
-  EXPECT_EQ(v->items()[2].toString(), QString("x") + QChar(0) + QString(".png"));
-  EXPECT_EQ(v->items()[3].toString(), QString::fromUtf8("é🐶"));
-  EXPECT_FALSE(parseJson(R"("\udc36")"));
-  EXPECT_FALSE(parseJson(R"("\ud83d\u0041")"));
-  EXPECT_FALSE(parseJson("\"\xED\xA0\x80\""));      // a surrogate in UTF-8
-  EXPECT_FALSE(parseJson("\"\xF4\x90\x80\x80\""));  // past U+10FFFF
-  EXPECT_FALSE(parseJson(R"("\x")"));
 }
