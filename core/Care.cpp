@@ -2,47 +2,32 @@
 
 namespace kibblet {
 
-const std::array<Care, kCareCount>& allCares() {
-  using enum Care;
-  static constexpr std::array<Care, kCareCount> all = {
-      feed, treat, pet, bellyRub, rubHeart, pounce, fetch, fling, bonk, tug, bath, trick,
-  };
-  return all;
-}
+namespace {
 
-QString toString(Care care) {
-  switch (care) {
-    case Care::feed:
-      return QStringLiteral("feed");
-    case Care::treat:
-      return QStringLiteral("treat");
-    case Care::pet:
-      return QStringLiteral("pet");
-    case Care::bellyRub:
-      return QStringLiteral("bellyRub");
-    case Care::rubHeart:
-      return QStringLiteral("rubHeart");
-    case Care::pounce:
-      return QStringLiteral("pounce");
-    case Care::fetch:
-      return QStringLiteral("fetch");
-    case Care::fling:
-      return QStringLiteral("fling");
-    case Care::bonk:
-      return QStringLiteral("bonk");
-    case Care::tug:
-      return QStringLiteral("tug");
-    case Care::bath:
-      return QStringLiteral("bath");
-    case Care::trick:
-      return QStringLiteral("trick");
-  }
-  return {};
-}
+constexpr auto kNames = rawNames<Care>({
+    {Care::feed, u"feed"},
+    {Care::treat, u"treat"},
+    {Care::pet, u"pet"},
+    {Care::bellyRub, u"bellyRub"},
+    {Care::rubHeart, u"rubHeart"},
+    {Care::pounce, u"pounce"},
+    {Care::fetch, u"fetch"},
+    {Care::fling, u"fling"},
+    {Care::bonk, u"bonk"},
+    {Care::tug, u"tug"},
+    {Care::bath, u"bath"},
+    {Care::trick, u"trick"},
+});
+
+}  // namespace
+
+const std::array<Care, kCareCount>& allCares() { return kNames.cases(); }
+
+QString toString(Care care) { return kNames.name(care); }
 
 template <>
 std::optional<Care> fromString<Care>(QStringView name) {
-  return caseNamed(allCares(), name);
+  return kNames.find(name);
 }
 
 }  // namespace kibblet

@@ -2,35 +2,26 @@
 
 namespace kibblet {
 
-const std::array<Habit, kHabitCount>& allHabits() {
-  using enum Habit;
-  static constexpr std::array<Habit, kHabitCount> all = {
-      focusSessions, focusMinutes, breaks, walkNudges, activeMinutes, lateNightMinutes,
-  };
-  return all;
-}
+namespace {
 
-QString toString(Habit habit) {
-  switch (habit) {
-    case Habit::focusSessions:
-      return QStringLiteral("focusSessions");
-    case Habit::focusMinutes:
-      return QStringLiteral("focusMinutes");
-    case Habit::breaks:
-      return QStringLiteral("breaks");
-    case Habit::walkNudges:
-      return QStringLiteral("walkNudges");
-    case Habit::activeMinutes:
-      return QStringLiteral("activeMinutes");
-    case Habit::lateNightMinutes:
-      return QStringLiteral("lateNightMinutes");
-  }
-  return {};
-}
+constexpr auto kNames = rawNames<Habit>({
+    {Habit::focusSessions, u"focusSessions"},
+    {Habit::focusMinutes, u"focusMinutes"},
+    {Habit::breaks, u"breaks"},
+    {Habit::walkNudges, u"walkNudges"},
+    {Habit::activeMinutes, u"activeMinutes"},
+    {Habit::lateNightMinutes, u"lateNightMinutes"},
+});
+
+}  // namespace
+
+const std::array<Habit, kHabitCount>& allHabits() { return kNames.cases(); }
+
+QString toString(Habit habit) { return kNames.name(habit); }
 
 template <>
 std::optional<Habit> fromString<Habit>(QStringView name) {
-  return caseNamed(allHabits(), name);
+  return kNames.find(name);
 }
 
 }  // namespace kibblet

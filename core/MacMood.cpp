@@ -2,35 +2,26 @@
 
 namespace kibblet {
 
-const std::array<MacMood, kMacMoodCount>& allMacMoods() {
-  using enum MacMood;
-  static constexpr std::array<MacMood, kMacMoodCount> all = {
-      hot, memoryTight, offline, diskFull, lowBattery, music,
-  };
-  return all;
-}
+namespace {
 
-QString toString(MacMood mood) {
-  switch (mood) {
-    case MacMood::hot:
-      return QStringLiteral("hot");
-    case MacMood::memoryTight:
-      return QStringLiteral("memoryTight");
-    case MacMood::offline:
-      return QStringLiteral("offline");
-    case MacMood::diskFull:
-      return QStringLiteral("diskFull");
-    case MacMood::lowBattery:
-      return QStringLiteral("lowBattery");
-    case MacMood::music:
-      return QStringLiteral("music");
-  }
-  return {};
-}
+constexpr auto kNames = rawNames<MacMood>({
+    {MacMood::hot, u"hot"},
+    {MacMood::memoryTight, u"memoryTight"},
+    {MacMood::offline, u"offline"},
+    {MacMood::diskFull, u"diskFull"},
+    {MacMood::lowBattery, u"lowBattery"},
+    {MacMood::music, u"music"},
+});
+
+}  // namespace
+
+const std::array<MacMood, kMacMoodCount>& allMacMoods() { return kNames.cases(); }
+
+QString toString(MacMood mood) { return kNames.name(mood); }
 
 template <>
 std::optional<MacMood> fromString<MacMood>(QStringView name) {
-  return caseNamed(allMacMoods(), name);
+  return kNames.find(name);
 }
 
 }  // namespace kibblet

@@ -2,27 +2,23 @@
 
 namespace kibblet {
 
-const std::array<PetSize, kPetSizeCount>& allPetSizes() {
-  static constexpr std::array<PetSize, kPetSizeCount> all = {PetSize::mini, PetSize::regular,
-                                                             PetSize::big};
-  return all;
-}
+namespace {
 
-QString toString(PetSize size) {
-  switch (size) {
-    case PetSize::mini:
-      return QStringLiteral("mini");
-    case PetSize::regular:
-      return QStringLiteral("regular");
-    case PetSize::big:
-      return QStringLiteral("big");
-  }
-  return {};
-}
+constexpr auto kNames = rawNames<PetSize>({
+    {PetSize::mini, u"mini"},
+    {PetSize::regular, u"regular"},
+    {PetSize::big, u"big"},
+});
+
+}  // namespace
+
+const std::array<PetSize, kPetSizeCount>& allPetSizes() { return kNames.cases(); }
+
+QString toString(PetSize size) { return kNames.name(size); }
 
 template <>
 std::optional<PetSize> fromString<PetSize>(QStringView name) {
-  return caseNamed(allPetSizes(), name);
+  return kNames.find(name);
 }
 
 std::optional<PetSize> petSizeFromStoredValue(QStringView stored) {

@@ -26,28 +26,21 @@ std::optional<double> number(const QJsonObject& o, const char* key) {
   return d;
 }
 
+constexpr auto kNeedNames = rawNames<Need>({
+    {Need::fed, u"fed"},
+    {Need::loved, u"loved"},
+    {Need::played, u"played"},
+});
+
 }  // namespace
 
-const std::array<Need, kNeedCount>& allNeeds() {
-  static constexpr std::array<Need, kNeedCount> all = {Need::fed, Need::loved, Need::played};
-  return all;
-}
+const std::array<Need, kNeedCount>& allNeeds() { return kNeedNames.cases(); }
 
-QString toString(Need need) {
-  switch (need) {
-    case Need::fed:
-      return QStringLiteral("fed");
-    case Need::loved:
-      return QStringLiteral("loved");
-    case Need::played:
-      return QStringLiteral("played");
-  }
-  return {};
-}
+QString toString(Need need) { return kNeedNames.name(need); }
 
 template <>
 std::optional<Need> fromString<Need>(QStringView name) {
-  return caseNamed(allNeeds(), name);
+  return kNeedNames.find(name);
 }
 
 CareIncrements increments(Care care) {

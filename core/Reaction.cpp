@@ -2,88 +2,36 @@
 
 namespace kibblet {
 
-const std::array<Reaction, kReactionCount>& allReactions() {
-  using enum Reaction;
-  static constexpr std::array<Reaction, kReactionCount> all = {
-      typing,   idle,       wakeUp,    focusMode,  diskFull,  hot,         memory,   offline,
-      music,    headphones, mute,      breaks,     water,     trash,       badges,   bounces,
-      drives,   hangs,      downloads, screenshot, battery,   lateNight,   bedtime,  focusTimer,
-      meetings, feeding,    chase,     holidays,   lightMode, butterflies, visitors,
-  };
-  return all;
-}
+namespace {
 
-QString toString(Reaction reaction) {
-  switch (reaction) {
-    case Reaction::typing:
-      return QStringLiteral("typing");
-    case Reaction::idle:
-      return QStringLiteral("idle");
-    case Reaction::wakeUp:
-      return QStringLiteral("wakeUp");
-    case Reaction::focusMode:
-      return QStringLiteral("focusMode");
-    case Reaction::diskFull:
-      return QStringLiteral("diskFull");
-    case Reaction::hot:
-      return QStringLiteral("hot");
-    case Reaction::memory:
-      return QStringLiteral("memory");
-    case Reaction::offline:
-      return QStringLiteral("offline");
-    case Reaction::music:
-      return QStringLiteral("music");
-    case Reaction::headphones:
-      return QStringLiteral("headphones");
-    case Reaction::mute:
-      return QStringLiteral("mute");
-    case Reaction::breaks:
-      return QStringLiteral("breaks");
-    case Reaction::water:
-      return QStringLiteral("water");
-    case Reaction::trash:
-      return QStringLiteral("trash");
-    case Reaction::badges:
-      return QStringLiteral("badges");
-    case Reaction::bounces:
-      return QStringLiteral("bounces");
-    case Reaction::drives:
-      return QStringLiteral("drives");
-    case Reaction::hangs:
-      return QStringLiteral("hangs");
-    case Reaction::downloads:
-      return QStringLiteral("downloads");
-    case Reaction::screenshot:
-      return QStringLiteral("screenshot");
-    case Reaction::battery:
-      return QStringLiteral("battery");
-    case Reaction::lateNight:
-      return QStringLiteral("lateNight");
-    case Reaction::bedtime:
-      return QStringLiteral("bedtime");
-    case Reaction::focusTimer:
-      return QStringLiteral("focusTimer");
-    case Reaction::meetings:
-      return QStringLiteral("meetings");
-    case Reaction::feeding:
-      return QStringLiteral("feeding");
-    case Reaction::chase:
-      return QStringLiteral("chase");
-    case Reaction::holidays:
-      return QStringLiteral("holidays");
-    case Reaction::lightMode:
-      return QStringLiteral("lightMode");
-    case Reaction::butterflies:
-      return QStringLiteral("butterflies");
-    case Reaction::visitors:
-      return QStringLiteral("visitors");
-  }
-  return {};
-}
+constexpr auto kNames = rawNames<Reaction>({
+    {Reaction::typing, u"typing"},       {Reaction::idle, u"idle"},
+    {Reaction::wakeUp, u"wakeUp"},       {Reaction::focusMode, u"focusMode"},
+    {Reaction::diskFull, u"diskFull"},   {Reaction::hot, u"hot"},
+    {Reaction::memory, u"memory"},       {Reaction::offline, u"offline"},
+    {Reaction::music, u"music"},         {Reaction::headphones, u"headphones"},
+    {Reaction::mute, u"mute"},           {Reaction::breaks, u"breaks"},
+    {Reaction::water, u"water"},         {Reaction::trash, u"trash"},
+    {Reaction::badges, u"badges"},       {Reaction::bounces, u"bounces"},
+    {Reaction::drives, u"drives"},       {Reaction::hangs, u"hangs"},
+    {Reaction::downloads, u"downloads"}, {Reaction::screenshot, u"screenshot"},
+    {Reaction::battery, u"battery"},     {Reaction::lateNight, u"lateNight"},
+    {Reaction::bedtime, u"bedtime"},     {Reaction::focusTimer, u"focusTimer"},
+    {Reaction::meetings, u"meetings"},   {Reaction::feeding, u"feeding"},
+    {Reaction::chase, u"chase"},         {Reaction::holidays, u"holidays"},
+    {Reaction::lightMode, u"lightMode"}, {Reaction::butterflies, u"butterflies"},
+    {Reaction::visitors, u"visitors"},
+});
+
+}  // namespace
+
+const std::array<Reaction, kReactionCount>& allReactions() { return kNames.cases(); }
+
+QString toString(Reaction reaction) { return kNames.name(reaction); }
 
 template <>
 std::optional<Reaction> fromString<Reaction>(QStringView name) {
-  return caseNamed(allReactions(), name);
+  return kNames.find(name);
 }
 
 QString title(Reaction reaction) {

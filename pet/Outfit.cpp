@@ -2,57 +2,36 @@
 
 namespace kibblet {
 
-const std::array<Outfit, kOutfitCount>& allOutfits() {
-  using enum Outfit;
-  static constexpr std::array<Outfit, kOutfitCount> all = {
-      bandana,    bowTie,     partyHat,     beanie,       cowboyHat, crown,
-      sunglasses, topHat,     baseballCap,  flowerCrown,  wizardHat, chefHat,
-      scarf,      bellCollar, heartGlasses, roundGlasses,
-  };
-  return all;
-}
+namespace {
 
-QString toString(Outfit outfit) {
-  switch (outfit) {
-    case Outfit::bandana:
-      return QStringLiteral("bandana");
-    case Outfit::bowTie:
-      return QStringLiteral("bowTie");
-    case Outfit::partyHat:
-      return QStringLiteral("partyHat");
-    case Outfit::beanie:
-      return QStringLiteral("beanie");
-    case Outfit::cowboyHat:
-      return QStringLiteral("cowboyHat");
-    case Outfit::crown:
-      return QStringLiteral("crown");
-    case Outfit::sunglasses:
-      return QStringLiteral("sunglasses");
-    case Outfit::topHat:
-      return QStringLiteral("topHat");
-    case Outfit::baseballCap:
-      return QStringLiteral("baseballCap");
-    case Outfit::flowerCrown:
-      return QStringLiteral("flowerCrown");
-    case Outfit::wizardHat:
-      return QStringLiteral("wizardHat");
-    case Outfit::chefHat:
-      return QStringLiteral("chefHat");
-    case Outfit::scarf:
-      return QStringLiteral("scarf");
-    case Outfit::bellCollar:
-      return QStringLiteral("bellCollar");
-    case Outfit::heartGlasses:
-      return QStringLiteral("heartGlasses");
-    case Outfit::roundGlasses:
-      return QStringLiteral("roundGlasses");
-  }
-  return {};
-}
+constexpr auto kNames = rawNames<Outfit>({
+    {Outfit::bandana, u"bandana"},
+    {Outfit::bowTie, u"bowTie"},
+    {Outfit::partyHat, u"partyHat"},
+    {Outfit::beanie, u"beanie"},
+    {Outfit::cowboyHat, u"cowboyHat"},
+    {Outfit::crown, u"crown"},
+    {Outfit::sunglasses, u"sunglasses"},
+    {Outfit::topHat, u"topHat"},
+    {Outfit::baseballCap, u"baseballCap"},
+    {Outfit::flowerCrown, u"flowerCrown"},
+    {Outfit::wizardHat, u"wizardHat"},
+    {Outfit::chefHat, u"chefHat"},
+    {Outfit::scarf, u"scarf"},
+    {Outfit::bellCollar, u"bellCollar"},
+    {Outfit::heartGlasses, u"heartGlasses"},
+    {Outfit::roundGlasses, u"roundGlasses"},
+});
+
+}  // namespace
+
+const std::array<Outfit, kOutfitCount>& allOutfits() { return kNames.cases(); }
+
+QString toString(Outfit outfit) { return kNames.name(outfit); }
 
 template <>
 std::optional<Outfit> fromString<Outfit>(QStringView name) {
-  return caseNamed(allOutfits(), name);
+  return kNames.find(name);
 }
 
 QString title(Outfit outfit) {

@@ -2,75 +2,45 @@
 
 namespace kibblet {
 
-const std::array<PetSound, kPetSoundCount>& allPetSounds() {
-  using enum PetSound;
-  static constexpr std::array<PetSound, kPetSoundCount> all = {
-      poke,  nap,        yawn,  celebrate, charged, plugIn,   lowBattery, stuffed, munch,
-      trash, sniff,      dig,   stretch,   bounce,  juggle,   pose,       pant,    puzzled,
-      dance, headphones, leash, meeting,   growl,   bellyRub, wave,
-  };
-  return all;
-}
+namespace {
 
-QString toString(PetSound sound) {
-  switch (sound) {
-    case PetSound::poke:
-      return QStringLiteral("poke");
-    case PetSound::nap:
-      return QStringLiteral("nap");
-    case PetSound::yawn:
-      return QStringLiteral("yawn");
-    case PetSound::celebrate:
-      return QStringLiteral("celebrate");
-    case PetSound::charged:
-      return QStringLiteral("charged");
-    case PetSound::plugIn:
-      return QStringLiteral("plugIn");
-    case PetSound::lowBattery:
-      return QStringLiteral("lowBattery");
-    case PetSound::stuffed:
-      return QStringLiteral("stuffed");
-    case PetSound::munch:
-      return QStringLiteral("munch");
-    case PetSound::trash:
-      return QStringLiteral("trash");
-    case PetSound::sniff:
-      return QStringLiteral("sniff");
-    case PetSound::dig:
-      return QStringLiteral("dig");
-    case PetSound::stretch:
-      return QStringLiteral("stretch");
-    case PetSound::bounce:
-      return QStringLiteral("bounce");
-    case PetSound::juggle:
-      return QStringLiteral("juggle");
-    case PetSound::pose:
-      return QStringLiteral("pose");
-    case PetSound::pant:
-      return QStringLiteral("pant");
-    case PetSound::puzzled:
-      return QStringLiteral("puzzled");
-    case PetSound::dance:
-      return QStringLiteral("dance");
-    case PetSound::headphones:
-      return QStringLiteral("headphones");
-    case PetSound::leash:
-      return QStringLiteral("leash");
-    case PetSound::meeting:
-      return QStringLiteral("meeting");
-    case PetSound::growl:
-      return QStringLiteral("growl");
-    case PetSound::bellyRub:
-      return QStringLiteral("bellyRub");
-    case PetSound::wave:
-      return QStringLiteral("wave");
-  }
-  return {};
-}
+constexpr auto kNames = rawNames<PetSound>({
+    {PetSound::poke, u"poke"},
+    {PetSound::nap, u"nap"},
+    {PetSound::yawn, u"yawn"},
+    {PetSound::celebrate, u"celebrate"},
+    {PetSound::charged, u"charged"},
+    {PetSound::plugIn, u"plugIn"},
+    {PetSound::lowBattery, u"lowBattery"},
+    {PetSound::stuffed, u"stuffed"},
+    {PetSound::munch, u"munch"},
+    {PetSound::trash, u"trash"},
+    {PetSound::sniff, u"sniff"},
+    {PetSound::dig, u"dig"},
+    {PetSound::stretch, u"stretch"},
+    {PetSound::bounce, u"bounce"},
+    {PetSound::juggle, u"juggle"},
+    {PetSound::pose, u"pose"},
+    {PetSound::pant, u"pant"},
+    {PetSound::puzzled, u"puzzled"},
+    {PetSound::dance, u"dance"},
+    {PetSound::headphones, u"headphones"},
+    {PetSound::leash, u"leash"},
+    {PetSound::meeting, u"meeting"},
+    {PetSound::growl, u"growl"},
+    {PetSound::bellyRub, u"bellyRub"},
+    {PetSound::wave, u"wave"},
+});
+
+}  // namespace
+
+const std::array<PetSound, kPetSoundCount>& allPetSounds() { return kNames.cases(); }
+
+QString toString(PetSound sound) { return kNames.name(sound); }
 
 template <>
 std::optional<PetSound> fromString<PetSound>(QStringView name) {
-  return caseNamed(allPetSounds(), name);
+  return kNames.find(name);
 }
 
 }  // namespace kibblet

@@ -2,150 +2,79 @@
 
 namespace kibblet {
 
-const std::array<PetState, kPetStateCount>& allPetStates() {
-  using enum PetState;
-  static constexpr std::array<PetState, kPetStateCount> all = {
-      idle,           walk,           tiredWalk,  sit,        jump,        drum,
-      sleep,          sleepy,         celebrate,  stuffed,    eat,         takeOutTrash,
-      shakeOff,       pose,           run,        fastWalk,   backflip,    hot,
-      offline,        dance,          headphones, leash,      trotToBadge, sniff,
-      trotToBounce,   hopAtBounce,    stalk,      pounce,     dig,         unearth,
-      curledUp,       flinch,         juggle,     tiltAtBall, chaseBall,   stretch,
-      watchBall,      fetchBall,      pickUpBall, bringBall,  dropBall,    tug,
-      leanIn,         bellyRub,       wave,       catchTreat, chew,        bath,
-      watchButterfly, chaseButterfly, chaseTail,  playDead,   highFive,    drinkWater,
-      bedtime,        tiptoe,         hide,       dragged,    fall,
-  };
-  return all;
-}
+namespace {
 
-QString toString(PetState state) {
-  switch (state) {
-    case PetState::idle:
-      return QStringLiteral("idle");
-    case PetState::walk:
-      return QStringLiteral("walk");
-    case PetState::tiredWalk:
-      return QStringLiteral("tiredWalk");
-    case PetState::sit:
-      return QStringLiteral("sit");
-    case PetState::jump:
-      return QStringLiteral("jump");
-    case PetState::drum:
-      return QStringLiteral("drum");
-    case PetState::sleep:
-      return QStringLiteral("sleep");
-    case PetState::sleepy:
-      return QStringLiteral("sleepy");
-    case PetState::celebrate:
-      return QStringLiteral("celebrate");
-    case PetState::stuffed:
-      return QStringLiteral("stuffed");
-    case PetState::eat:
-      return QStringLiteral("eat");
-    case PetState::takeOutTrash:
-      return QStringLiteral("takeOutTrash");
-    case PetState::shakeOff:
-      return QStringLiteral("shakeOff");
-    case PetState::pose:
-      return QStringLiteral("pose");
-    case PetState::run:
-      return QStringLiteral("run");
-    case PetState::fastWalk:
-      return QStringLiteral("fastWalk");
-    case PetState::backflip:
-      return QStringLiteral("backflip");
-    case PetState::hot:
-      return QStringLiteral("hot");
-    case PetState::offline:
-      return QStringLiteral("offline");
-    case PetState::dance:
-      return QStringLiteral("dance");
-    case PetState::headphones:
-      return QStringLiteral("headphones");
-    case PetState::leash:
-      return QStringLiteral("leash");
-    case PetState::trotToBadge:
-      return QStringLiteral("trotToBadge");
-    case PetState::sniff:
-      return QStringLiteral("sniff");
-    case PetState::trotToBounce:
-      return QStringLiteral("trotToBounce");
-    case PetState::hopAtBounce:
-      return QStringLiteral("hopAtBounce");
-    case PetState::stalk:
-      return QStringLiteral("stalk");
-    case PetState::pounce:
-      return QStringLiteral("pounce");
-    case PetState::dig:
-      return QStringLiteral("dig");
-    case PetState::unearth:
-      return QStringLiteral("unearth");
-    case PetState::curledUp:
-      return QStringLiteral("curledUp");
-    case PetState::flinch:
-      return QStringLiteral("flinch");
-    case PetState::juggle:
-      return QStringLiteral("juggle");
-    case PetState::tiltAtBall:
-      return QStringLiteral("tiltAtBall");
-    case PetState::chaseBall:
-      return QStringLiteral("chaseBall");
-    case PetState::stretch:
-      return QStringLiteral("stretch");
-    case PetState::watchBall:
-      return QStringLiteral("watchBall");
-    case PetState::fetchBall:
-      return QStringLiteral("fetchBall");
-    case PetState::pickUpBall:
-      return QStringLiteral("pickUpBall");
-    case PetState::bringBall:
-      return QStringLiteral("bringBall");
-    case PetState::dropBall:
-      return QStringLiteral("dropBall");
-    case PetState::tug:
-      return QStringLiteral("tug");
-    case PetState::leanIn:
-      return QStringLiteral("leanIn");
-    case PetState::bellyRub:
-      return QStringLiteral("bellyRub");
-    case PetState::wave:
-      return QStringLiteral("wave");
-    case PetState::catchTreat:
-      return QStringLiteral("catchTreat");
-    case PetState::chew:
-      return QStringLiteral("chew");
-    case PetState::bath:
-      return QStringLiteral("bath");
-    case PetState::watchButterfly:
-      return QStringLiteral("watchButterfly");
-    case PetState::chaseButterfly:
-      return QStringLiteral("chaseButterfly");
-    case PetState::chaseTail:
-      return QStringLiteral("chaseTail");
-    case PetState::playDead:
-      return QStringLiteral("playDead");
-    case PetState::highFive:
-      return QStringLiteral("highFive");
-    case PetState::drinkWater:
-      return QStringLiteral("drinkWater");
-    case PetState::bedtime:
-      return QStringLiteral("bedtime");
-    case PetState::tiptoe:
-      return QStringLiteral("tiptoe");
-    case PetState::hide:
-      return QStringLiteral("hide");
-    case PetState::dragged:
-      return QStringLiteral("dragged");
-    case PetState::fall:
-      return QStringLiteral("fall");
-  }
-  return {};
-}
+constexpr auto kNames = rawNames<PetState>({
+    {PetState::idle, u"idle"},
+    {PetState::walk, u"walk"},
+    {PetState::tiredWalk, u"tiredWalk"},
+    {PetState::sit, u"sit"},
+    {PetState::jump, u"jump"},
+    {PetState::drum, u"drum"},
+    {PetState::sleep, u"sleep"},
+    {PetState::sleepy, u"sleepy"},
+    {PetState::celebrate, u"celebrate"},
+    {PetState::stuffed, u"stuffed"},
+    {PetState::eat, u"eat"},
+    {PetState::takeOutTrash, u"takeOutTrash"},
+    {PetState::shakeOff, u"shakeOff"},
+    {PetState::pose, u"pose"},
+    {PetState::run, u"run"},
+    {PetState::fastWalk, u"fastWalk"},
+    {PetState::backflip, u"backflip"},
+    {PetState::hot, u"hot"},
+    {PetState::offline, u"offline"},
+    {PetState::dance, u"dance"},
+    {PetState::headphones, u"headphones"},
+    {PetState::leash, u"leash"},
+    {PetState::trotToBadge, u"trotToBadge"},
+    {PetState::sniff, u"sniff"},
+    {PetState::trotToBounce, u"trotToBounce"},
+    {PetState::hopAtBounce, u"hopAtBounce"},
+    {PetState::stalk, u"stalk"},
+    {PetState::pounce, u"pounce"},
+    {PetState::dig, u"dig"},
+    {PetState::unearth, u"unearth"},
+    {PetState::curledUp, u"curledUp"},
+    {PetState::flinch, u"flinch"},
+    {PetState::juggle, u"juggle"},
+    {PetState::tiltAtBall, u"tiltAtBall"},
+    {PetState::chaseBall, u"chaseBall"},
+    {PetState::stretch, u"stretch"},
+    {PetState::watchBall, u"watchBall"},
+    {PetState::fetchBall, u"fetchBall"},
+    {PetState::pickUpBall, u"pickUpBall"},
+    {PetState::bringBall, u"bringBall"},
+    {PetState::dropBall, u"dropBall"},
+    {PetState::tug, u"tug"},
+    {PetState::leanIn, u"leanIn"},
+    {PetState::bellyRub, u"bellyRub"},
+    {PetState::wave, u"wave"},
+    {PetState::catchTreat, u"catchTreat"},
+    {PetState::chew, u"chew"},
+    {PetState::bath, u"bath"},
+    {PetState::watchButterfly, u"watchButterfly"},
+    {PetState::chaseButterfly, u"chaseButterfly"},
+    {PetState::chaseTail, u"chaseTail"},
+    {PetState::playDead, u"playDead"},
+    {PetState::highFive, u"highFive"},
+    {PetState::drinkWater, u"drinkWater"},
+    {PetState::bedtime, u"bedtime"},
+    {PetState::tiptoe, u"tiptoe"},
+    {PetState::hide, u"hide"},
+    {PetState::dragged, u"dragged"},
+    {PetState::fall, u"fall"},
+});
+
+}  // namespace
+
+const std::array<PetState, kPetStateCount>& allPetStates() { return kNames.cases(); }
+
+QString toString(PetState state) { return kNames.name(state); }
 
 template <>
 std::optional<PetState> fromString<PetState>(QStringView name) {
-  return caseNamed(allPetStates(), name);
+  return kNames.find(name);
 }
 
 std::optional<PetSound> sound(PetState state) {

@@ -4,21 +4,23 @@
 
 namespace kibblet {
 
-QString toString(Trick trick) {
-  switch (trick) {
-    case Trick::chaseTail:
-      return QStringLiteral("chaseTail");
-    case Trick::playDead:
-      return QStringLiteral("playDead");
-    case Trick::highFive:
-      return QStringLiteral("highFive");
-  }
-  return {};
-}
+namespace {
+
+constexpr auto kNames = rawNames<Trick>({
+    {Trick::chaseTail, u"chaseTail"},
+    {Trick::playDead, u"playDead"},
+    {Trick::highFive, u"highFive"},
+});
+
+}  // namespace
+
+static_assert(kNames.cases() == allTricks);
+
+QString toString(Trick trick) { return kNames.name(trick); }
 
 template <>
 std::optional<Trick> fromString<Trick>(QStringView name) {
-  return caseNamed(allTricks, name);
+  return kNames.find(name);
 }
 
 Care care(Trick trick) {
