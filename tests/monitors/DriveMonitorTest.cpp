@@ -39,7 +39,7 @@ TEST(DriveMonitor, ClassifiesDevices) {
       {{"USB", false, "sdhc"}, DriveKind::sdCard},
       {diskImage(), std::nullopt},
       {{"Virtual Interface", false, "SD Card"}, std::nullopt},
-      {{"USB", false, "Apple DISK IMAGE"}, std::nullopt},
+      {{"USB", false, "Virtual DISK IMAGE"}, std::nullopt},
       {internalDisk(), std::nullopt},
       {{"USB", {}, "Cruzer Blade"}, std::nullopt},  // no internal flag counts as internal
       {{{}, {}, {}}, std::nullopt},
