@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "platform/fake/FakeVolumeSource.h"
-#include "tests/monitors/Observing.h"
+#include "tests/monitors/Changes.h"
 
 using kibblet::DriveKind;
 using kibblet::DriveMonitor;
 using kibblet::platform::FakeVolumeSource;
 using kibblet::platform::VolumeDescription;
-using kibblet::testing::ChangeWatch;
+using kibblet::testing::Changes;
 
 namespace {
 VolumeDescription usbStick() { return {"USB", false, "Cruzer Blade"}; }
@@ -57,11 +57,10 @@ TEST(DriveMonitor, ReportsMountsAndEjectsOfDrivesAndCards) {
   monitor.setIsRunning(true);
   ASSERT_TRUE(volumes.isWatching());
 
-  std::vector<DriveKind> kindsAtMount, kindsAtEject;
-  ChangeWatch mounts([&] { (void)monitor.mountedCount(); },
-                     [&] { kindsAtMount.push_back(monitor.latestKind()); });
-  ChangeWatch ejects([&] { (void)monitor.ejectedCount(); },
-                     [&] { kindsAtEject.push_back(monitor.latestEjectedKind()); });
+  // Each kind is in place before its count rises.
+  using Seen = std::pair<int64_t, DriveKind>;
+  Changes<Seen> mounts([&] { return Seen(monitor.mountedCount(), monitor.latestKind()); });
+  Changes<Seen> ejects([&] { return Seen(monitor.ejectedCount(), monitor.latestEjectedKind()); });
 
   volumes.mount(kStick, usbStick());
   volumes.mount(kCard, sdCard());
@@ -78,8 +77,13 @@ TEST(DriveMonitor, ReportsMountsAndEjectsOfDrivesAndCards) {
   volumes.eject("/media/pat/unknown");
   volumes.eject(kStick);
   EXPECT_EQ(monitor.ejectedCount(), 2);
-  EXPECT_EQ(kindsAtMount, (std::vector<DriveKind>{DriveKind::drive, DriveKind::sdCard}));
-  EXPECT_EQ(kindsAtEject, (std::vector<DriveKind>{DriveKind::sdCard, DriveKind::drive}));
+  EXPECT_EQ(
+      mounts.seen(),
+      (std::vector<Seen>{{1, DriveKind::drive}, {1, DriveKind::sdCard}, {2, DriveKind::sdCard}}));
+  EXPECT_EQ(ejects.seen(), (std::vector<Seen>{{0, DriveKind::sdCard},
+                                              {1, DriveKind::sdCard},
+                                              {1, DriveKind::drive},
+                                              {2, DriveKind::drive}}));
 }
 
 TEST(DriveMonitor, RecordsTheVolumesMountedAtEachStartSilently) {

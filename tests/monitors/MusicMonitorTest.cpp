@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/fake/FakeMediaPlayerSource.h"
-#include "tests/monitors/Observing.h"
+#include "tests/monitors/Changes.h"
 
 using kibblet::MusicMonitor;
 using kibblet::platform::FakeMediaPlayerSource;
-using kibblet::testing::ChangeWatch;
+using kibblet::testing::Changes;
 
 namespace {
 const QString kSpotify = QStringLiteral("org.mpris.MediaPlayer2.spotify");
@@ -61,7 +61,7 @@ TEST(MusicMonitor, FollowsEachPlayersLastAnnouncement) {
     MusicMonitor monitor(players);
     ASSERT_TRUE(players.isStarted());
     EXPECT_FALSE(monitor.isPlaying());
-    ChangeWatch watch([&] { (void)monitor.isPlaying(); });
+    Changes<bool> watch([&] { return monitor.isPlaying(); });
     for (const auto& step : c.steps) {
       switch (step.kind) {
         case Step::report:
@@ -76,7 +76,7 @@ TEST(MusicMonitor, FollowsEachPlayersLastAnnouncement) {
       }
       EXPECT_EQ(monitor.isPlaying(), step.playingAfter) << step.player.toStdString();
     }
-    EXPECT_EQ(watch.changes(), c.notifications);
+    EXPECT_EQ(watch.count(), size_t(c.notifications));
   }
 }
 

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/fake/FakeAudioOutputSource.h"
-#include "tests/monitors/Observing.h"
+#include "tests/monitors/Changes.h"
 
 using kibblet::SoundOutputMonitor;
 using kibblet::platform::FakeAudioOutputSource;
-using kibblet::testing::ChangeWatch;
+using kibblet::testing::Changes;
 using Transport = kibblet::platform::AudioOutputSource::Transport;
 using DataSource = kibblet::platform::AudioOutputSource::DataSource;
 using DeviceState = FakeAudioOutputSource::DeviceState;
@@ -74,11 +77,9 @@ TEST(SoundOutputMonitor, CountsEachChangeToSilenceAndToHeadphones) {
   output.setDevice(1, speakers());
   output.setDefaultDevice(1);
   SoundOutputMonitor monitor(output);
-  ChangeWatch silencedWatch([&] { (void)monitor.silencedCount(); });
-  ChangeWatch flagsWatch([&] {
-    (void)monitor.isSilenced();
-    (void)monitor.isHeadphones();
-  });
+  Changes<int64_t> silencedCounts([&] { return monitor.silencedCount(); });
+  Changes<std::pair<bool, bool>> flags(
+      [&] { return std::pair(monitor.isSilenced(), monitor.isHeadphones()); });
 
   auto muted = speakers();
   muted.muted = true;
@@ -86,13 +87,13 @@ TEST(SoundOutputMonitor, CountsEachChangeToSilenceAndToHeadphones) {
   output.setDevice(1, speakers());
   output.setDevice(1, muted);
   EXPECT_EQ(monitor.silencedCount(), 2);
-  EXPECT_EQ(silencedWatch.changes(), 2);
+  EXPECT_EQ(silencedCounts.seen(), (std::vector<int64_t>{1, 2}));
 
   // Notices that change nothing change no property.
-  const int flagChanges = flagsWatch.changes();
+  const size_t flagChanges = flags.count();
   output.notify(1, kibblet::platform::AudioOutputSource::Property::volume);
   output.notify(1, kibblet::platform::AudioOutputSource::Property::mute);
-  EXPECT_EQ(flagsWatch.changes(), flagChanges);
+  EXPECT_EQ(flags.count(), flagChanges);
 
   auto jack = muted;
   jack.dataSource = DataSource::headphones;
