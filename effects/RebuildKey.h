@@ -21,11 +21,7 @@ class RebuildKey {
   // returns true: the caller builds the drawing anew.
   bool show(layers::Layer& layer, const layers::Rect& rect, bool still, const Extra& extra = {}) {
     layer.setHidden(false);
-    if (drawn_ && bounds_ == rect && still_ == still && extra_ && *extra_ == extra) return false;
-    drawn_ = true;
-    bounds_ = rect;
-    still_ = still;
-    extra_ = extra;
+    if (!remember(rect, still, extra)) return false;
     layer.setFrame(rect);
     layer.removeAllSublayers();
     return true;
@@ -37,6 +33,21 @@ class RebuildKey {
     if (layer.isHidden()) return;
     layer.setHidden(true);
     layer.removeAllSublayers();
+    forget();
+  }
+
+  // The comparison alone, for effects that keep part of their drawing: false when the inputs
+  // equal the remembered ones, else remembers them and gives true.
+  bool remember(const layers::Rect& rect, bool still, const Extra& extra = {}) {
+    if (drawn_ && bounds_ == rect && still_ == still && extra_ && *extra_ == extra) return false;
+    drawn_ = true;
+    bounds_ = rect;
+    still_ = still;
+    extra_ = extra;
+    return true;
+  }
+  // Forgets the rectangle and the extra input (the still flag stays), forcing the next rebuild.
+  void forget() {
     drawn_ = false;
     extra_.reset();
   }
