@@ -2,6 +2,7 @@
 
 #include "effects/EffectColor.h"
 #include "effects/EffectSizes.h"
+#include "effects/RebuildKey.h"
 #include "effects/Shapes.h"
 #include "platform/layers/Path.h"
 #include "platform/layers/Transaction.h"
@@ -26,19 +27,13 @@ const Colors& colors() {
   return c;
 }
 
-std::shared_ptr<Layer> hiddenLayer() {
-  auto layer = std::make_shared<Layer>();
-  layer->setHidden(true);
-  return layer;
-}
-
 }  // namespace
 
 BallEffect::BallEffect()
     : looseLayer(std::make_shared<Layer>()),
       heldLayer(std::make_shared<Layer>()),
-      loose_(hiddenLayer()),
-      held_(hiddenLayer()) {
+      loose_(makeEffectLayer()),
+      held_(makeEffectLayer()) {
   looseLayer->addSublayer(loose_);
   heldLayer->addSublayer(held_);
 }
