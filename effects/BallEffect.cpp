@@ -7,8 +7,13 @@
 #include "platform/layers/Path.h"
 #include "platform/layers/Transaction.h"
 
-namespace kibblet::effects {
+namespace kibblet {
 
+using effects::ellipsePath;
+using effects::floorWidth;
+using effects::makeEffectLayer;
+using effects::makeShape;
+using effects::rgb;
 using layers::Layer;
 using layers::Path;
 using layers::Point;
@@ -94,6 +99,8 @@ void BallEffect::drawBall(Layer& layer, double d) {
   layer.addSublayer(seam);
 }
 
+namespace effects {
+
 BallSource ballSource(PetState state, bool isBallHeld, bool carriesBall) {
   if (isBallHeld) return BallSource::pointer;
   switch (state) {
@@ -114,4 +121,5 @@ BallSource ballSource(PetState state, bool isBallHeld, bool carriesBall) {
   }
 }
 
-}  // namespace kibblet::effects
+}  // namespace effects
+}  // namespace kibblet

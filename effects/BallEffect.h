@@ -10,7 +10,7 @@
 #include "platform/layers/Geometry.h"
 #include "platform/layers/Layer.h"
 
-namespace kibblet::effects {
+namespace kibblet {
 
 class BallEffect {
  public:
@@ -29,6 +29,8 @@ class BallEffect {
   };
 
   BallEffect();
+  BallEffect(const BallEffect&) = delete;
+  BallEffect& operator=(const BallEffect&) = delete;
 
   // The loose ball's container, hosted in the root layer.
   const std::shared_ptr<layers::Layer> looseLayer;
@@ -63,6 +65,8 @@ class BallEffect {
   DrawnSize drawnSize_;
 };
 
+namespace effects {
+
 // Where the pet view takes the ball's placement from on a frame.
 enum class BallSource {
   none,     // no ball shows
@@ -76,4 +80,5 @@ enum class BallSource {
 // otherwise. `carriesBall` tells whether a dragged or falling pet has the ball in its mouth.
 BallSource ballSource(PetState state, bool isBallHeld, bool carriesBall);
 
-}  // namespace kibblet::effects
+}  // namespace effects
+}  // namespace kibblet

@@ -8,8 +8,13 @@
 #include "effects/EffectSizes.h"
 #include "platform/layers/GradientLayer.h"
 
-namespace kibblet::effects {
+namespace kibblet {
 
+using effects::floorWidth;
+using effects::looping;
+using effects::makeEffectLayer;
+using effects::outlineBrown;
+using effects::rgb;
 namespace {
 
 const std::vector<QColor>& rainbow() {
@@ -52,4 +57,4 @@ void BeachballEffect::build(bool still, const layers::Rect& rect) {
   layer->addSublayer(ball);
 }
 
-}  // namespace kibblet::effects
+}  // namespace kibblet

@@ -7,11 +7,13 @@
 #include "platform/layers/Geometry.h"
 #include "platform/layers/Layer.h"
 
-namespace kibblet::effects {
+namespace kibblet {
 
 class BeachballEffect {
  public:
   BeachballEffect();
+  BeachballEffect(const BeachballEffect&) = delete;
+  BeachballEffect& operator=(const BeachballEffect&) = delete;
 
   // The effect's layer, hosted in the sprite layer.
   const std::shared_ptr<layers::Layer> layer;
@@ -22,7 +24,7 @@ class BeachballEffect {
  private:
   void build(bool still, const layers::Rect& rect);
 
-  RebuildKey<> shown_;
+  effects::RebuildKey<> shown_;
 };
 
-}  // namespace kibblet::effects
+}  // namespace kibblet

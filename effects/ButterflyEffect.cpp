@@ -10,8 +10,17 @@
 #include "platform/layers/Path.h"
 #include "platform/layers/Transaction.h"
 
-namespace kibblet::effects {
+namespace kibblet {
 
+using effects::ellipsePath;
+using effects::floorWidth;
+using effects::looping;
+using effects::makeEffectLayer;
+using effects::makeRoundShape;
+using effects::makeShape;
+using effects::outlineBrown;
+using effects::rgb;
+using effects::roundedRectPath;
 using layers::AffineTransform;
 using layers::Layer;
 using layers::Path;
@@ -142,4 +151,4 @@ void ButterflyEffect::flyOff(bool still, double h, Point d) {
   layer->addAnimation(group, "flyOff");
 }
 
-}  // namespace kibblet::effects
+}  // namespace kibblet

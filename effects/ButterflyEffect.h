@@ -9,11 +9,13 @@
 #include "platform/layers/Geometry.h"
 #include "platform/layers/Layer.h"
 
-namespace kibblet::effects {
+namespace kibblet {
 
 class ButterflyEffect {
  public:
   ButterflyEffect();
+  ButterflyEffect(const ButterflyEffect&) = delete;
+  ButterflyEffect& operator=(const ButterflyEffect&) = delete;
 
   // The butterfly, hosted in the root layer; its position is the butterfly's centre.
   const std::shared_ptr<layers::Layer> layer;
@@ -44,4 +46,4 @@ class ButterflyEffect {
   std::optional<bool> drawnStill_;
 };
 
-}  // namespace kibblet::effects
+}  // namespace kibblet

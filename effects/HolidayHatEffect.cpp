@@ -10,8 +10,18 @@
 #include "platform/layers/ShapeLayer.h"
 #include "platform/layers/Transaction.h"
 
-namespace kibblet::effects {
+namespace kibblet {
 
+using effects::ellipsePath;
+using effects::floorWidth;
+using effects::makeEffectLayer;
+using effects::makeHolder;
+using effects::makeShape;
+using effects::outlineBrown;
+using effects::rectPath;
+using effects::rgb;
+using effects::roundedRectPath;
+using effects::starPath;
 using layers::Layer;
 using layers::Path;
 using layers::Point;
@@ -410,4 +420,4 @@ Path HolidayHatEffect::wizardStar(Point centre, double radius) {
   return starPath(centre, radius, 0.45 * radius);
 }
 
-}  // namespace kibblet::effects
+}  // namespace kibblet

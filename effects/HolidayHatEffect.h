@@ -11,7 +11,7 @@
 #include "platform/layers/Geometry.h"
 #include "platform/layers/Layer.h"
 
-namespace kibblet::effects {
+namespace kibblet {
 
 class HolidayHatEffect {
  public:
@@ -41,6 +41,8 @@ class HolidayHatEffect {
   static constexpr layers::Point kDefaultAnchor{0.61, 0.83};
 
   HolidayHatEffect();
+  HolidayHatEffect(const HolidayHatEffect&) = delete;
+  HolidayHatEffect& operator=(const HolidayHatEffect&) = delete;
 
   // The effect's layer, hosted in the sprite layer.
   const std::shared_ptr<layers::Layer> layer;
@@ -71,8 +73,8 @@ class HolidayHatEffect {
   // A five-pointed star about `centre`, a point straight up, the inner corners at 0.45 × radius.
   static layers::Path wizardStar(layers::Point centre, double radius);
 
-  RebuildKey<Style> shown_;  // the bounds and style of the drawing
+  effects::RebuildKey<Style> shown_;  // the bounds and style of the drawing
   std::shared_ptr<layers::Layer> hat_;
 };
 
-}  // namespace kibblet::effects
+}  // namespace kibblet

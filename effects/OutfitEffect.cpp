@@ -6,8 +6,16 @@
 #include "platform/layers/ShapeLayer.h"
 #include "platform/layers/Transaction.h"
 
-namespace kibblet::effects {
+namespace kibblet {
 
+using effects::ellipsePath;
+using effects::floorWidth;
+using effects::makeEffectLayer;
+using effects::makeShape;
+using effects::outlineBrown;
+using effects::polygonPath;
+using effects::rgb;
+using effects::roundedRectPath;
 using layers::Layer;
 using layers::Path;
 using layers::Point;
@@ -268,4 +276,4 @@ Path OutfitEffect::heartPath(const Rect& r) {
   return p;
 }
 
-}  // namespace kibblet::effects
+}  // namespace kibblet

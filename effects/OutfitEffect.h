@@ -13,7 +13,7 @@
 #include "platform/layers/Layer.h"
 #include "platform/layers/Path.h"
 
-namespace kibblet::effects {
+namespace kibblet {
 
 class OutfitEffect {
  public:
@@ -27,6 +27,8 @@ class OutfitEffect {
   static layers::Point offset(Outfit outfit);
 
   OutfitEffect();
+  OutfitEffect(const OutfitEffect&) = delete;
+  OutfitEffect& operator=(const OutfitEffect&) = delete;
 
   // The effect's layer, hosted in the sprite layer.
   const std::shared_ptr<layers::Layer> layer;
@@ -51,8 +53,8 @@ class OutfitEffect {
   // A heart filling `r`: its point at the bottom middle, its notch a quarter below the top.
   static layers::Path heartPath(const layers::Rect& r);
 
-  RebuildKey<Outfit> shown_;  // the bounds and outfit of the piece
+  effects::RebuildKey<Outfit> shown_;  // the bounds and outfit of the piece
   std::shared_ptr<layers::Layer> piece_;
 };
 
-}  // namespace kibblet::effects
+}  // namespace kibblet

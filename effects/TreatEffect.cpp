@@ -7,8 +7,12 @@
 #include "platform/layers/Path.h"
 #include "platform/layers/Transaction.h"
 
-namespace kibblet::effects {
+namespace kibblet {
 
+using effects::floorWidth;
+using effects::makeEffectLayer;
+using effects::makeShape;
+using effects::rgb;
 using layers::Point;
 
 namespace {
@@ -65,4 +69,4 @@ void TreatEffect::drawBone(double length) {
   bone_->addSublayer(shape);
 }
 
-}  // namespace kibblet::effects
+}  // namespace kibblet

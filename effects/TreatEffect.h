@@ -8,11 +8,13 @@
 #include "platform/layers/Geometry.h"
 #include "platform/layers/Layer.h"
 
-namespace kibblet::effects {
+namespace kibblet {
 
 class TreatEffect {
  public:
   TreatEffect();
+  TreatEffect(const TreatEffect&) = delete;
+  TreatEffect& operator=(const TreatEffect&) = delete;
 
   // The effect's layer, hosted in the sprite layer.
   const std::shared_ptr<layers::Layer> layer;
@@ -32,4 +34,4 @@ class TreatEffect {
   double drawnLength_ = 0;
 };
 
-}  // namespace kibblet::effects
+}  // namespace kibblet

@@ -11,8 +11,6 @@
 namespace kibblet::gallery {
 namespace {
 
-using effects::HolidayHatEffect;
-using effects::OutfitEffect;
 using layers::Point;
 using Style = HolidayHatEffect::Style;
 
@@ -41,7 +39,7 @@ Entry outfit(const char* label, Outfit piece, PetState pose = PetState::idle,
 
 Entry treat(const char* label, double progress) {
   return {label, PetState::catchTreat, [progress](Cell& c) {
-            auto& e = c.make<effects::TreatEffect>();
+            auto& e = c.make<TreatEffect>();
             c.sprite.addSublayer(e.layer);
             e.update(progress, effects::mouthPoint(standingCrown), c.rect);
           }};
@@ -86,55 +84,55 @@ const Table rows(
          }},
         {"ball: loose, rolling", PetState::watchBall,
          [](Cell& c) {
-           auto& e = c.make<effects::BallEffect>();
+           auto& e = c.make<BallEffect>();
            c.root.addSublayer(e.looseLayer);
            c.sprite.addSublayer(e.heldLayer);
            const double r = 0.075 * c.rect.height();
-           e.update(effects::BallEffect::Placement::loose(c.inRoot({c.rect.maxX() + 20, r}), -0.9),
+           e.update(BallEffect::Placement::loose(c.inRoot({c.rect.maxX() + 20, r}), -0.9),
                     c.rect.height(), c.rect);
          }},
         {"ball: loose, in the air", PetState::watchBall,
          [](Cell& c) {
-           auto& e = c.make<effects::BallEffect>();
+           auto& e = c.make<BallEffect>();
            c.root.addSublayer(e.looseLayer);
            c.sprite.addSublayer(e.heldLayer);
-           e.update(effects::BallEffect::Placement::loose(
+           e.update(BallEffect::Placement::loose(
                         c.inRoot({c.rect.maxX() + 10, c.rect.height() * 1.1}), 2),
                     c.rect.height(), c.rect);
          }},
         {"ball: in the mouth", PetState::pickUpBall,
          [](Cell& c) {
-           auto& e = c.make<effects::BallEffect>();
+           auto& e = c.make<BallEffect>();
            c.root.addSublayer(e.looseLayer);
            c.sprite.addSublayer(e.heldLayer);
-           e.update(effects::BallEffect::Placement::inMouth(effects::mouthPoint(standingCrown)),
+           e.update(BallEffect::Placement::inMouth(effects::mouthPoint(standingCrown)),
                     c.rect.height(), c.rect);
          }},
         {"ball: in the mouth, no head anchor", PetState::pickUpBall,
          [](Cell& c) {
-           auto& e = c.make<effects::BallEffect>();
+           auto& e = c.make<BallEffect>();
            c.root.addSublayer(e.looseLayer);
            c.sprite.addSublayer(e.heldLayer);
-           e.update(effects::BallEffect::Placement::inMouth(effects::mouthPoint(std::nullopt)),
+           e.update(BallEffect::Placement::inMouth(effects::mouthPoint(std::nullopt)),
                     c.rect.height(), c.rect);
          }},
         {"ball: at the paws", PetState::dropBall,
          [](Cell& c) {
-           auto& e = c.make<effects::BallEffect>();
+           auto& e = c.make<BallEffect>();
            c.root.addSublayer(e.looseLayer);
            c.sprite.addSublayer(e.heldLayer);
-           e.update(effects::BallEffect::Placement::atPaws(), c.rect.height(), c.rect);
+           e.update(BallEffect::Placement::atPaws(), c.rect.height(), c.rect);
          }},
         {"beach ball", PetState::tiltAtBall,
          [](Cell& c) {
-           auto& e = c.make<effects::BeachballEffect>();
+           auto& e = c.make<BeachballEffect>();
            c.sprite.addSublayer(e.layer);
            e.update(true, false, c.rect);
          },
          0.1},
         {"butterfly", PetState::watchButterfly,
          [](Cell& c) {
-           auto& e = c.make<effects::ButterflyEffect>();
+           auto& e = c.make<ButterflyEffect>();
            c.root.addSublayer(e.layer);
            e.update(c.inRoot({c.rect.maxX() + 12, c.rect.height() * 1.25}), c.rect.height(), false,
                     0, {0, 1});
@@ -142,14 +140,14 @@ const Table rows(
          0.48},  // wings open
         {"butterfly: still", PetState::watchButterfly,
          [](Cell& c) {
-           auto& e = c.make<effects::ButterflyEffect>();
+           auto& e = c.make<ButterflyEffect>();
            c.root.addSublayer(e.layer);
            e.update(c.inRoot({c.rect.maxX() + 12, c.rect.height() * 1.25}), c.rect.height(), true,
                     0, {0, 1});
          }},
         {"butterfly: flying off (0.4 s)", PetState::watchButterfly,
          [](Cell& c) {
-           auto& e = c.make<effects::ButterflyEffect>();
+           auto& e = c.make<ButterflyEffect>();
            c.root.addSublayer(e.layer);
            e.update(c.inRoot({c.rect.maxX() - 20, c.rect.height() * 1.1}), c.rect.height(), false,
                     0, {0, 1});
