@@ -134,7 +134,7 @@ const Table rows(
          [](Cell& c) {
            auto& e = c.make<ButterflyEffect>();
            c.root.addSublayer(e.layer);
-           e.update(c.inRoot({c.rect.maxX() + 12, c.rect.height() * 1.25}), c.rect.height(), false,
+           e.update(c.inRoot({c.rect.maxX() + 12, c.rect.height() * 1.1}), c.rect.height(), false,
                     0, {0, 1});
          },
          0.48},  // wings open
@@ -142,19 +142,20 @@ const Table rows(
          [](Cell& c) {
            auto& e = c.make<ButterflyEffect>();
            c.root.addSublayer(e.layer);
-           e.update(c.inRoot({c.rect.maxX() + 12, c.rect.height() * 1.25}), c.rect.height(), true,
-                    0, {0, 1});
+           e.update(c.inRoot({c.rect.maxX() + 12, c.rect.height() * 1.1}), c.rect.height(), true, 0,
+                    {0, 1});
          }},
-        {"butterfly: flying off (0.4 s)", PetState::watchButterfly,
+        {"butterfly: flying off (0.25 s)", PetState::watchButterfly,
          [](Cell& c) {
            auto& e = c.make<ButterflyEffect>();
            c.root.addSublayer(e.layer);
-           e.update(c.inRoot({c.rect.maxX() - 20, c.rect.height() * 1.1}), c.rect.height(), false,
+           e.update(c.inRoot({c.rect.maxX() - 20, c.rect.height() * 0.9}), c.rect.height(), false,
                     0, {0, 1});
            e.update(std::nullopt, c.rect.height(), false, 0, {0, 1});
-         }},
-        treat("treat: thrown (t = 0)", 0),
-        treat("treat: t = 0.5", 0.5),
+         },
+         0.25},
+        treat("treat: falling (t = 0.55)", 0.55),
+        treat("treat: t = 0.8", 0.8),
         treat("treat: t = 0.95", 0.95),
     });
 
