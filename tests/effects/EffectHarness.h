@@ -59,7 +59,7 @@ class EffectCanvas {
     const double h = image.height() / r;
     const int px = static_cast<int>(x * r), py = static_cast<int>((h - y) * r);
     if (px < 0 || py < 0 || px >= image.width() || py >= image.height()) return QColor(0, 0, 0, 0);
-    return QColor::fromRgba(image.convertToFormat(QImage::Format_ARGB32).pixel(px, py));
+    return image.pixelColor(px, py).toRgb();
   }
   // The colour at a point of the sprite layer, y up (the sprite neither turned nor mirrored).
   QColor spritePixel(const QImage& image, double x, double y) const {

@@ -119,6 +119,25 @@ TEST_F(AnimationTest, ForwardsFillIsKeptOnlyWhenNotRemovedOnCompletion) {
   EXPECT_FALSE(engine.isDriving());  // a kept, finished animation needs no more frames
 }
 
+TEST_F(AnimationTest, AGroupHeldAtItsEndHoldsItsMembersLastValues) {
+  Layer l;
+  AnimationGroup pop;
+  KeyframeAnimation fade("opacity");
+  fade.values = {1.0, 1.0, 0.0};
+  pop.add(fade);                                     // the group's duration
+  BasicAnimation grow("transform.scale", 0.2, 0.9);  // its own, the same
+  grow.duration = 0.5;
+  pop.add(grow);
+  pop.duration = 0.5;
+  pop.fillMode = FillMode::forwards;
+  pop.removedOnCompletion = false;
+  l.addAnimation(pop, "pop");
+  advance(2.0);
+  EXPECT_NEAR(l.presentation().opacity, 0.0, 1e-9);
+  EXPECT_NEAR(l.presentation().transform.a, 0.9, 1e-9);
+  EXPECT_NEAR(l.presentation().transform.d, 0.9, 1e-9);
+}
+
 TEST_F(AnimationTest, KeyframesUseKeyTimesAndSegmentTimingFunctions) {
   KeyframeAnimation fade("opacity");
   fade.values = {0.0, 1.0, 1.0, 0.0};

@@ -205,7 +205,10 @@ std::optional<double> Timing::progress(double t, bool topLevel) const {
     if (!backwards) return std::nullopt;
     e = 0;
   } else if (elapsed >= active) {
-    if (!forwards || (topLevel && removedOnCompletion)) return std::nullopt;
+    // A group member's active time includes its end, so a group held at its end (or turning
+    // back there) shows the member's last values.
+    const bool memberAtEnd = !topLevel && elapsed <= active + 1e-9 * std::max(1.0, active);
+    if (!memberAtEnd && (!forwards || (topLevel && removedOnCompletion))) return std::nullopt;
     e = active;
     atEnd = true;
   }
