@@ -22,6 +22,7 @@ Paths make(const QString& config, const QString& data, const QString& runtime) {
   p.packsFolder = p.applicationSupport + "/Packs";
   p.runtimeFolder = runtime + "/kibblet";
   p.autostartFile = config + "/autostart/" + kApplicationId + ".desktop";
+  p.trashFiles = data + "/Trash/files";
   return p;
 }
 }  // namespace

@@ -11,6 +11,7 @@ struct Paths {
   QString packsFolder;         // $XDG_DATA_HOME/Kibblet/Packs
   QString runtimeFolder;       // $XDG_RUNTIME_DIR/kibblet (mode 0700 once created)
   QString autostartFile;       // $XDG_CONFIG_HOME/autostart/com.morrowfen.Kibblet.desktop
+  QString trashFiles;          // $XDG_DATA_HOME/Trash/files, the user's Trash
 
   // From the environment: XDG_CONFIG_HOME (default ~/.config), XDG_DATA_HOME (default
   // ~/.local/share), XDG_RUNTIME_DIR (default the temp folder plus the user id). Relative values

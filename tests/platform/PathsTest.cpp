@@ -40,6 +40,7 @@ TEST(Paths, HonoursAbsoluteXdgVariablesAndIgnoresRelativeOnes) {
   EXPECT_EQ(p.sharedContainer, p.applicationSupport + "/Shared");
   EXPECT_EQ(p.packsFolder, p.applicationSupport + "/Packs");
   EXPECT_EQ(p.runtimeFolder, "/run/user/1234/kibblet");
+  EXPECT_EQ(p.trashFiles, QDir::homePath() + "/.local/share/Trash/files");
 }
 
 TEST(Paths, RuntimeFolderIsPrivate) {
