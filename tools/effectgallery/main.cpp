@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
   const layers::Size spriteSize =
       corgi ? layers::Size{corgi->size.width() * sizeScale, corgi->size.height() * sizeScale}
             : layers::Size{103.5, 69};
-  const double burst = effects::burstScale(sizeScale, spriteSize.height);
+  // The pack's own display height, not the scaled sprite's: 1.5 for the corgi at regular size.
+  const double burst = effects::burstScale(sizeScale, corgi ? corgi->size.height() : 46);
   if (!corgi) std::fprintf(stderr, "effectgallery: no corgi sheet; drawing without the pet\n");
 
   const double cellW = 200, cellH = 170, labelH = 16, columns = 5;
