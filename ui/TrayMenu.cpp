@@ -2,9 +2,12 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPainter>
+#include <QPalette>
 #include <QSystemTrayIcon>
 
 namespace kibblet {
@@ -28,6 +31,21 @@ void apply(QAction& action, const MenuBarItem& item) {
 }
 
 }  // namespace
+
+QIcon TrayMenu::iconTinted(const QColor& tint) {
+  const QIcon shape(QString::fromLatin1(kIconPath));
+  QIcon icon;
+  for (const int size : {16, 22, 24, 32, 48, 64}) {
+    QPixmap pixmap = shape.pixmap(size, size);
+    if (pixmap.isNull()) continue;
+    QPainter painter(&pixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(pixmap.rect(), tint);
+    painter.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
 
 TrayMenu::TrayMenu(const MenuBarContent& content, platform::Scheduler& scheduler,
                    std::function<bool()> isTrayAvailable)
@@ -135,7 +153,9 @@ void TrayMenu::checkTray() {
   const bool available = isTrayAvailable_();
   if (available && !trayWasAvailable_) {
     if (!icon_) {
-      icon_ = std::make_unique<QSystemTrayIcon>(QIcon(QString::fromLatin1(kIconPath)));
+      // Drawn in the text colour of the desktop's scheme: dark on light, light on dark.
+      const QColor tint = QGuiApplication::palette().color(QPalette::WindowText);
+      icon_ = std::make_unique<QSystemTrayIcon>(iconTinted(tint));
       icon_->setToolTip(QStringLiteral("Kibblet"));
       icon_->setContextMenu(menu_.get());
       // A click on the icon opens the menu too, as a menu-bar icon does.

@@ -13,6 +13,8 @@
 #include "ui/MenuBarContent.h"
 
 class QAction;
+class QColor;
+class QIcon;
 class QMenu;
 class QSystemTrayIcon;
 
@@ -30,6 +32,9 @@ class TrayMenu {
   ~TrayMenu();
   TrayMenu(const TrayMenu&) = delete;
   TrayMenu& operator=(const TrayMenu&) = delete;
+
+  // The silhouette, an outline only, filled with `tint` at the usual tray sizes.
+  static QIcon iconTinted(const QColor& tint);
 
   QMenu& menu() { return *menu_; }
   // None while no tray exists.

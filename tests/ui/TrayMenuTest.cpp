@@ -145,6 +145,25 @@ TEST_F(TrayMenuTest, TheIconAppearsOnceATrayExists) {
   EXPECT_TRUE(icon->isVisible());
 }
 
+TEST(TrayIcon, TheSilhouetteIsFilledWithTheTint) {
+  const QImage image = TrayMenu::iconTinted(QColor(250, 240, 10))
+                           .pixmap(22)
+                           .toImage()
+                           .convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(image.size(), QSize(22, 22));
+  int opaque = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.alpha() < 255) continue;
+      ++opaque;
+      EXPECT_EQ(c.rgb(), qRgb(250, 240, 10)) << x << "," << y;
+    }
+  // A body, not a speck, and not the whole square.
+  EXPECT_GT(opaque, 22 * 22 / 8);
+  EXPECT_LT(opaque, 22 * 22 * 3 / 4);
+}
+
 TEST_F(TrayMenuTest, RendersBothShapes) {
   // Pictures of the menu for a person to look at; kept in the temporary folder.
   const auto render = [this](const QString& name) {
