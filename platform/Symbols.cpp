@@ -18,9 +18,18 @@ struct SymbolIcon {
 
 // Kept in symbol-name order.
 constexpr SymbolIcon kIcons[] = {
-    {"bathtub.fill", "bathtub", 0xea41},      {"fork.knife", "restaurant", 0xe56c},
-    {"heart", "favorite_border", 0xe87e},     {"heart.fill", "favorite", 0xe87d},
-    {"ladybug.fill", "pest_control", 0xf0fa}, {"tennisball.fill", "sports_baseball", 0xea51},
+    {"arrow.clockwise", "refresh", 0xe5d5},
+    {"bathtub.fill", "bathtub", 0xea41},
+    {"fork.knife", "restaurant", 0xe56c},
+    {"gearshape.fill", "settings", 0xe8b8},
+    {"hand.raised.fill", "front_hand", 0xe769},
+    {"heart", "favorite_border", 0xe87e},
+    {"heart.fill", "favorite", 0xe87d},
+    {"ladybug.fill", "pest_control", 0xf0fa},
+    {"sparkles", "auto_awesome", 0xe65f},
+    {"stop.circle.fill", "stop_circle", 0xef71},
+    {"tennisball.fill", "sports_baseball", 0xea51},
+    {"timer", "timer", 0xe425},
 };
 
 const SymbolIcon* find(const QString& symbol) {
