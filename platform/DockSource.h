@@ -1,0 +1,69 @@
+#pragma once
+// What the desktop tells about its dock: Plank's settings, the dock and panel windows with the
+// room they reserve, the running applications and the file manager.
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/layers/Geometry.h"
+
+namespace kibblet::platform {
+
+// One of Plank's items, from its launcher file.
+struct PlankItem {
+  enum class Kind { application, trash, other };
+  Kind kind = Kind::other;
+  QString applicationId;  // the desktop file's id without ".desktop", for applications only
+
+  friend bool operator==(const PlankItem&, const PlankItem&) = default;
+};
+
+// Plank's settings of its first dock. A key the installed schema does not have is empty.
+struct PlankSettings {
+  std::optional<QString> position;    // "bottom", "left", "right", "top"
+  std::optional<QString> hideMode;    // "none", "intelligent", "auto", "dodge-maximized", ...
+  std::optional<int> iconSize;        // points
+  std::optional<double> unhideDelay;  // milliseconds
+  std::vector<PlankItem> items;       // in the dock's order
+};
+
+// The side of the screen a window reserves room on.
+enum class StrutSide { bottom, left, right, top };
+
+// A window of type _NET_WM_WINDOW_TYPE_DOCK.
+struct DockWindow {
+  QString windowClass;                 // the class half of WM_CLASS
+  layers::Rect frame;                  // in the model's coordinates
+  std::optional<StrutSide> strutSide;  // the side of its widest strut; none without a strut
+  double strut = 0;                    // the room it reserves on that side
+
+  friend bool operator==(const DockWindow&, const DockWindow&) = default;
+};
+
+class DockSource {
+ public:
+  virtual ~DockSource() = default;
+
+  // None when Plank's settings schema is not installed.
+  virtual std::optional<PlankSettings> plank() = 0;
+
+  // The dock windows in the window manager's order; empty without an X display.
+  virtual std::vector<DockWindow> dockWindows() = 0;
+
+  // The ids of the applications with windows in the task bar, in the order they appeared; empty
+  // without an X display.
+  virtual std::vector<QString> runningApplications() = 0;
+
+  // The id of the desktop's default file manager; none when there is none.
+  virtual std::optional<QString> fileManager() = 0;
+
+  // Calls `changed` on the main thread whenever any of the above may have changed; an empty
+  // function stops the calls.
+  virtual void watch(std::function<void()> changed) = 0;
+
+  // GSettings for Plank's settings, X11 (EWMH) for the windows, GIO for the file manager.
+  static DockSource& system();
+};
+
+}  // namespace kibblet::platform
