@@ -18,7 +18,7 @@ DockRevealMonitor::~DockRevealMonitor() {
   scheduler_.cancel(recheck_);
 }
 
-void DockRevealMonitor::setLayout(std::optional<DockRevealZone> layout) {
+void DockRevealMonitor::setLayout(std::optional<DockLayout> layout) {
   if (layout == layout_) return;
   layout_ = std::move(layout);
   update();

@@ -8,8 +8,8 @@
 #include "platform/Observable.h"
 #include "platform/PointerSource.h"
 #include "platform/Scheduler.h"
+#include "stage/DockLayout.h"
 #include "stage/DockRevealTracker.h"
-#include "stage/DockRevealZone.h"
 
 namespace kibblet {
 
@@ -25,9 +25,9 @@ class DockRevealMonitor {
   bool isRevealed() const { return isRevealed_.get(); }
   const platform::Observable<bool>& isRevealedObservable() const { return isRevealed_; }
 
-  const std::optional<DockRevealZone>& layout() const { return layout_; }
+  const std::optional<DockLayout>& layout() const { return layout_; }
   // Stores the Dock's place and, when it differs from the one held, updates at once.
-  void setLayout(std::optional<DockRevealZone> layout);
+  void setLayout(std::optional<DockLayout> layout);
 
   // Reads the pointer and the clock and advances the state. Called on every pointer movement.
   void update();
@@ -44,7 +44,7 @@ class DockRevealMonitor {
   const platform::MonotonicClock& clock_;
 
   platform::Observable<bool> isRevealed_{false};
-  std::optional<DockRevealZone> layout_;
+  std::optional<DockLayout> layout_;
   DockRevealTracker tracker_;
   platform::TaskHandle recheck_;
   std::optional<double> recheckTime_;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/layers/Geometry.h"
-#include "stage/DockRevealZone.h"
+#include "stage/DockLayout.h"
 
 namespace kibblet {
 
@@ -15,13 +15,13 @@ struct DockRevealTracker {
   // Advances the state for the pointer at `p` (none when the pointer cannot be read, which counts
   // as away from the Dock) at `now` seconds. Returns when the state must be looked at again even
   // if the pointer does not move, or none.
-  std::optional<double> update(const std::optional<DockRevealZone>& zone,
+  std::optional<double> update(const std::optional<DockLayout>& layout,
                                std::optional<layers::Point> p, double now);
 
   // The pointer rests on the screen edge within the Dock's span.
-  static bool isAtEdge(const DockRevealZone& zone, layers::Point p);
+  static bool isAtEdge(const DockLayout& layout, layers::Point p);
   // The pointer is in the Dock rectangle grown by 4 points, borders included.
-  static bool isInDock(const DockRevealZone& zone, layers::Point p);
+  static bool isInDock(const DockLayout& layout, layers::Point p);
 
   friend bool operator==(const DockRevealTracker&, const DockRevealTracker&) = default;
 };

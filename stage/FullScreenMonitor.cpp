@@ -26,6 +26,14 @@ FullScreenMonitor::~FullScreenMonitor() {
   scheduler_.cancel(pendingRefresh_);
 }
 
+FullScreenMonitor::ScreenLister FullScreenMonitor::screensOf(platform::ScreenSource& source) {
+  return [&source] {
+    std::vector<ListedScreen> screens;
+    for (const platform::ScreenFrames& s : source.screens()) screens.push_back({s.frame, 0});
+    return screens;
+  };
+}
+
 void FullScreenMonitor::setScreenFrame(std::optional<layers::Rect> frame) {
   if (frame == screenFrame_.peek()) return;
   screenFrame_.set(std::move(frame));

@@ -9,6 +9,7 @@
 
 #include "platform/Observable.h"
 #include "platform/Scheduler.h"
+#include "platform/ScreenSource.h"
 #include "platform/WindowListSource.h"
 #include "platform/layers/Geometry.h"
 
@@ -23,6 +24,9 @@ class FullScreenMonitor {
     double topInset = 0;
   };
   using ScreenLister = std::function<std::vector<ListedScreen>()>;
+
+  // The screens of `source`; no Linux screen keeps a strip of its top from applications.
+  static ScreenLister screensOf(platform::ScreenSource& source);
 
   // `screens` lists the screens, primary first; windows of process `ownPid` never count.
   FullScreenMonitor(platform::WindowListSource& windows, platform::Scheduler& scheduler,

@@ -14,11 +14,11 @@ namespace {
 
 using layers::Point;
 using layers::Rect;
-using Edge = DockRevealZone::Edge;
+using Edge = DockEdge;
 
 // The screen (0, 0, 1440, 900) with a 648-point Dock in the middle of the given edge.
-DockRevealZone zone(Edge edge, bool autoHides = true, double delay = 0.5) {
-  DockRevealZone z;
+DockLayout zone(Edge edge, bool autoHides = true, double delay = 0.5) {
+  DockLayout z;
   z.edge = edge;
   z.screenFrame = Rect(0, 0, 1440, 900);
   switch (edge) {
@@ -75,7 +75,7 @@ struct Step {
 TEST(DockRevealTracker, Sequences) {
   struct Case {
     const char* name;
-    std::optional<DockRevealZone> zone;
+    std::optional<DockLayout> zone;
     std::vector<Step> steps;
   };
   const Point edge{700, 1};
