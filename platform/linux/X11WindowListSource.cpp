@@ -20,7 +20,7 @@ bool contains(const std::optional<std::vector<uint32_t>>& list, uint32_t value) 
 }  // namespace
 
 X11WindowListSource::X11WindowListSource() = default;
-X11WindowListSource::~X11WindowListSource() = default;
+X11WindowListSource::~X11WindowListSource() { delete notifier_.data(); }
 
 std::optional<std::vector<WindowInfo>> X11WindowListSource::windows() {
   if (!query_.connect()) return std::nullopt;
@@ -106,7 +106,7 @@ void X11WindowListSource::unwatch(Token token) { watchers_.erase(token); }
 
 bool X11WindowListSource::startWatching() {
   if (notifier_ && !xcb_connection_has_error(notices_.connection())) return true;
-  notifier_.reset();
+  delete notifier_.data();
   if (!QCoreApplication::instance() || !notices_.connect()) return false;
   xcb_connection_t* c = notices_.connection();
   const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -118,8 +118,13 @@ bool X11WindowListSource::startWatching() {
   activeWindow_ = 0;
   followActiveWindow();
   xcb_flush(c);
-  notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(c), QSocketNotifier::Read);
-  QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { readNotices(); });
+  notifier_ = new QSocketNotifier(xcb_get_file_descriptor(c), QSocketNotifier::Read,
+                                  QCoreApplication::instance());
+  QObject::connect(notifier_.data(), &QSocketNotifier::activated, [this] { readNotices(); });
+  // Notices that arrived while the active window was read wait in the connection's queue, where
+  // the socket no longer shows them.
+  QMetaObject::invokeMethod(
+      notifier_.data(), [this] { readNotices(); }, Qt::QueuedConnection);
   return true;
 }
 

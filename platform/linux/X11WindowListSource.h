@@ -3,13 +3,12 @@
 // workspace, state and type, and notices from the root window's properties and the active
 // window's state. Queries and notices use separate connections, so a query never swallows a
 // notice.
+#include <QPointer>
+#include <QSocketNotifier>
 #include <map>
-#include <memory>
 
 #include "platform/WindowListSource.h"
 #include "platform/linux/XcbDesktop.h"
-
-class QSocketNotifier;
 
 namespace kibblet::platform {
 
@@ -30,7 +29,7 @@ class X11WindowListSource final : public WindowListSource {
 
   XcbDesktop query_;
   XcbDesktop notices_;
-  std::unique_ptr<QSocketNotifier> notifier_;
+  QPointer<QSocketNotifier> notifier_;  // owned by the application, which may go first
   uint32_t activeWindow_ = 0;
   std::map<Token, std::function<void(WindowListChange)>> watchers_;
   Token last_ = 0;
