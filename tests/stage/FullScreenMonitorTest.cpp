@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/MonotonicClock.h"
+#include "platform/fake/FakeScreenSource.h"
 #include "platform/fake/FakeWindowList.h"
 #include "platform/fake/VirtualScheduler.h"
 #include "stage/FullScreenMonitor.h"
@@ -166,6 +167,26 @@ TEST_F(FullScreenMonitorTest, ABurstLeavesOneLaterPass) {
   EXPECT_EQ(windows.reads, reads + 2);
   scheduler.advance(0.1);
   EXPECT_EQ(windows.reads, reads + 3);
+}
+
+TEST(FullScreenMonitor, ScreensFromTheScreenSource) {
+  platform::ManualClock clock;
+  platform::VirtualScheduler scheduler{clock};
+  platform::FakeWindowListSource windows;
+  platform::FakeScreenSource screens;
+  // The frame counts, not the visible frame that panels leave.
+  screens.list = {{Rect(0, 0, 1440, 900), Rect(0, 80, 1440, 790)}};
+  windows.list = std::vector<WindowInfo>{window(Rect(0, 0, 1440, 900))};
+  FullScreenMonitor monitor{windows, scheduler, FullScreenMonitor::screensOf(screens), kOwnPid};
+  monitor.setScreenFrame(Rect(0, 0, 1440, 900));
+  EXPECT_TRUE(monitor.isFullScreen());
+  windows.list = std::vector<WindowInfo>{window(Rect(0, 0, 1440, 880))};  // no inset to allow for
+  monitor.refresh();
+  EXPECT_FALSE(monitor.isFullScreen());
+  windows.list = std::vector<WindowInfo>{window(Rect(0, 0, 1440, 900))};
+  screens.list.clear();
+  monitor.refresh();
+  EXPECT_FALSE(monitor.isFullScreen());
 }
 
 TEST(FullScreenMonitor, StopsWatchingWhenGone) {
