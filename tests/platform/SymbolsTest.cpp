@@ -45,7 +45,7 @@ TEST(Symbols, EveryNameDrawsItsOwnTintedGlyph) {
     EXPECT_TRUE(symbols.hasGlyph(name));
     const QImage image = symbols.image(name, tint, 48);
     const Coverage c = coverage(image, tint);
-    EXPECT_GT(c.visible, 48 * 48 / 10);
+    EXPECT_GT(c.visible, 48 * 48 / 30);  // thin glyphs such as the chevrons cover about 4 %
     EXPECT_EQ(c.tinted, c.visible);
     pictures.insert(
         QByteArray(reinterpret_cast<const char*>(image.constBits()), int(image.sizeInBytes())));
