@@ -107,14 +107,20 @@ DiaryView::DiaryView(PetDiary& diary, PetStatsStore& stats, SettingsStore& setti
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  pages_ = new QStackedWidget;
+  // One page shows at a time; the hidden ones take no room, so the scroll area is as tall as
+  // the page shown.
+  pages_ = new QWidget;
+  auto* stack = new QVBoxLayout(pages_);
+  stack->setContentsMargins(0, 0, 0, 0);
   today_ = new TodayPageWidget(pages_);
   week_ = new WeekPageWidget(pages_);
   month_ = new MonthPageWidget(pages_);
   year_ = new YearPageWidget(pages_);
   for (QWidget* page : {static_cast<QWidget*>(today_), static_cast<QWidget*>(week_),
-                        static_cast<QWidget*>(month_), static_cast<QWidget*>(year_)})
-    pages_->addWidget(page);
+                        static_cast<QWidget*>(month_), static_cast<QWidget*>(year_)}) {
+    page->hide();
+    stack->addWidget(page);
+  }
   scroll_->setWidget(pages_);
   root->addWidget(scroll_, 1);
 
@@ -174,32 +180,31 @@ void DiaryView::build() {
     case DiaryPeriod::today:
       today_->setModel(TodayModel::of(diary_.dayRecord(today), stats_.stats().decayed(clock_.now()),
                                       diary_.streak(today), petName));
-      pages_->setCurrentWidget(today_);
+      showPage(today_);
       break;
     case DiaryPeriod::week:
       week_->setModel(WeekModel::of(diaryRange::weekDays(today, offset_), diary_));
-      pages_->setCurrentWidget(week_);
+      showPage(week_);
       break;
     case DiaryPeriod::month:
       month_->setModel(MonthModel::of(diaryRange::monthDays(today, offset_), diary_));
-      pages_->setCurrentWidget(month_);
+      showPage(month_);
       break;
     case DiaryPeriod::year:
       year_->setModel(YearModel::of(diaryRange::yearMonths(today, offset_), diary_,
                                     settings_.adoptedDay(), today));
-      pages_->setCurrentWidget(year_);
+      showPage(year_);
       break;
   }
-  // The stack is as tall as its tallest page; size it to the one shown.
-  for (int i = 0; i < pages_->count(); ++i) {
-    QWidget* page = pages_->widget(i);
-    page->setSizePolicy(QSizePolicy::Preferred, page == pages_->currentWidget()
-                                                    ? QSizePolicy::Preferred
-                                                    : QSizePolicy::Ignored);
-  }
-  pages_->adjustSize();
   title_->setText(diaryRange::periodTitle(period_, offset_, today));
   updateHeader();
+}
+
+void DiaryView::showPage(QWidget* page) {
+  if (page == current_) return;
+  if (current_) current_->hide();
+  current_ = page;
+  current_->show();
 }
 
 void DiaryView::updateHeader() {

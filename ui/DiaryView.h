@@ -7,7 +7,6 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QWidget>
 #include <memory>
@@ -53,7 +52,7 @@ class DiaryView final : public QWidget {
   QToolButton& earlierButton() const { return *earlier_; }
   QToolButton& laterButton() const { return *later_; }
   QScrollArea& scrollArea() const { return *scroll_; }
-  QWidget* currentPage() const { return pages_->currentWidget(); }
+  QWidget* currentPage() const { return current_; }
   TodayPageWidget& todayPage() const { return *today_; }
   WeekPageWidget& weekPage() const { return *week_; }
   MonthPageWidget& monthPage() const { return *month_; }
@@ -61,6 +60,7 @@ class DiaryView final : public QWidget {
 
  private:
   void build();
+  void showPage(QWidget* page);
   void updateHeader();
 
   PetDiary& diary_;
@@ -77,7 +77,8 @@ class DiaryView final : public QWidget {
   QLabel* title_;
   QToolButton* later_;
   QScrollArea* scroll_;
-  QStackedWidget* pages_;
+  QWidget* pages_;
+  QWidget* current_ = nullptr;
   TodayPageWidget* today_;
   WeekPageWidget* week_;
   MonthPageWidget* month_;
