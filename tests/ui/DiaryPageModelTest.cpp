@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/PetDay.h"
+#include "platform/Symbols.h"
 #include "tests/ui/DiaryTesting.h"
 
 using namespace kibblet;
@@ -303,4 +304,14 @@ TEST(HappinessBar, Annotation) {
   EXPECT_EQ(barAnnotation({"a", "Mon", std::nullopt}), "Nothing kept");
   EXPECT_EQ(barAnnotation({"a", "Mon", 0.125}), "13% happy");
   EXPECT_EQ(barAnnotation({"a", "Mon", 0.0}), "0% happy");
+}
+
+// Every symbol the pages draw has its own glyph, so none falls back to the dot.
+TEST(DiarySymbols, EveryPageSymbolHasAGlyph) {
+  QStringList names{"flame.fill", "star.fill", "chevron.left", "chevron.right"};
+  const DayRecord empty = DayRecord::empty("2026-03-14");
+  for (const Tallies& t : {careTallies(empty), habitTallies(empty)})
+    for (const TallyItem& item : t) names << item.symbol;
+  for (const QString& name : names)
+    EXPECT_TRUE(platform::Symbols::shared().hasGlyph(name)) << name.toStdString();
 }
