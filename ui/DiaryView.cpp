@@ -41,6 +41,7 @@ QString segmentStyle(const QPalette& p) {
              "QToolButton { border: 1px solid %1; padding: 3px 14px; background: %2; }"
              "QToolButton:checked { background: %3; color: white; border-color: %3; }"
              "QToolButton#first { border-top-left-radius: 6px; border-bottom-left-radius: 6px; }"
+             "QToolButton#middle, QToolButton#last { border-left: none; }"
              "QToolButton#last { border-top-right-radius: 6px; border-bottom-right-radius: 6px; }")
       .arg(diaryStyle::secondary(p, 0.3).name(QColor::HexArgb),
            diaryStyle::boxFill(p).name(QColor::HexArgb),
@@ -81,8 +82,9 @@ DiaryView::DiaryView(PetDiary& diary, PetStatsStore& stats, SettingsStore& setti
     segment->setCheckable(true);
     segment->setChecked(all[i] == period_);
     segment->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    if (i == 0) segment->setObjectName(QStringLiteral("first"));
-    if (i + 1 == all.size()) segment->setObjectName(QStringLiteral("last"));
+    segment->setObjectName(i == 0                ? QStringLiteral("first")
+                           : i + 1 == all.size() ? QStringLiteral("last")
+                                                 : QStringLiteral("middle"));
     periods_->addButton(segment, int(all[i]));
     segments->addWidget(segment);
   }
