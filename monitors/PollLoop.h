@@ -21,6 +21,9 @@ class PollLoop {
   void stop();
   bool isRunning() const { return running_; }
   double interval() const { return interval_; }
+  // The sleep before each later poll. A poll that sets it sets the sleep that follows it; set
+  // during a sleep, it applies from the next one.
+  void setInterval(double seconds) { interval_ = seconds; }
 
  private:
   void arm(double delay);
