@@ -32,9 +32,9 @@ std::optional<int64_t> wholeNumber(const QString& text) {
 
 BadgeMonitor::BadgeMonitor(platform::BadgeSource& source, platform::Scheduler& scheduler,
                            QString ownBundleID)
-    : source_(source), scheduler_(scheduler), own_(std::move(ownBundleID)) {}
-
-BadgeMonitor::~BadgeMonitor() { scheduler_.cancel(loop_); }
+    : source_(source),
+      own_(std::move(ownBundleID)),
+      loop_(scheduler, kPollInterval, [this] { poll(); }) {}
 
 bool BadgeMonitor::isNewBadge(const std::optional<QString>& before,
                               const std::optional<QString>& now) {
@@ -59,24 +59,10 @@ void BadgeMonitor::setIsRunning(bool v) {
     stop();
 }
 
-void BadgeMonitor::start() { runLoop(); }
-
-void BadgeMonitor::runLoop() {
-  std::weak_ptr<BadgeMonitor*> weak = self_;
-  loop_ = scheduler_.afterUnlessCancelled(0, [weak] {
-    const auto self = weak.lock();
-    if (!self) return;
-    BadgeMonitor& m = **self;
-    m.poll();
-    m.loop_ = m.scheduler_.afterUnlessCancelled(kPollInterval, [weak] {
-      if (const auto again = weak.lock()) (*again)->runLoop();
-    });
-  });
-}
+void BadgeMonitor::start() { loop_.start(); }
 
 void BadgeMonitor::stop() {
-  scheduler_.cancel(loop_);
-  loop_ = {};
+  loop_.stop();
   labels_.reset();
   bouncingBundleIDs_.set({});
 }

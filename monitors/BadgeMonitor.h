@@ -6,9 +6,9 @@
 #include <QSet>
 #include <QString>
 #include <cstdint>
-#include <memory>
 #include <optional>
 
+#include "monitors/PollLoop.h"
 #include "platform/BadgeSource.h"
 #include "platform/Observable.h"
 #include "platform/Scheduler.h"
@@ -21,7 +21,6 @@ class BadgeMonitor {
 
   // Polls `source` on `scheduler`; applications with the id `ownBundleID` are this one.
   BadgeMonitor(platform::BadgeSource& source, platform::Scheduler& scheduler, QString ownBundleID);
-  ~BadgeMonitor();
   BadgeMonitor(const BadgeMonitor&) = delete;
   BadgeMonitor& operator=(const BadgeMonitor&) = delete;
 
@@ -51,10 +50,8 @@ class BadgeMonitor {
  private:
   void start();
   void stop();
-  void runLoop();
 
   platform::BadgeSource& source_;
-  platform::Scheduler& scheduler_;
   QString own_;
   platform::Observable<int64_t> newBadgeCount_{0};
   platform::Observable<std::optional<QString>> latestBundleID_;
@@ -62,10 +59,9 @@ class BadgeMonitor {
   platform::Observable<int64_t> bounceCount_{0};
   platform::Observable<std::optional<QString>> latestBouncingBundleID_;
   platform::Observable<bool> isRunning_{false};
-  platform::TaskHandle loop_;
+  PollLoop loop_;
   // The badge texts of the last poll, by application; none until the first poll after a start.
   std::optional<QMap<QString, QString>> labels_;
-  std::shared_ptr<BadgeMonitor*> self_ = std::make_shared<BadgeMonitor*>(this);
 };
 
 }  // namespace kibblet

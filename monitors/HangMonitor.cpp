@@ -7,9 +7,9 @@ namespace kibblet {
 
 HangMonitor::HangMonitor(platform::HangSource& source, platform::Scheduler& scheduler,
                          QString ownBundleID)
-    : source_(source), scheduler_(scheduler), own_(std::move(ownBundleID)) {}
-
-HangMonitor::~HangMonitor() { scheduler_.cancel(loop_); }
+    : source_(source),
+      own_(std::move(ownBundleID)),
+      loop_(scheduler, kPollInterval, [this] { poll(); }) {}
 
 void HangMonitor::setIsRunning(bool v) {
   const bool was = isRunning_.peek();
@@ -21,24 +21,10 @@ void HangMonitor::setIsRunning(bool v) {
     stop();
 }
 
-void HangMonitor::start() { runLoop(); }
-
-void HangMonitor::runLoop() {
-  std::weak_ptr<HangMonitor*> weak = self_;
-  loop_ = scheduler_.afterUnlessCancelled(0, [weak] {
-    const auto self = weak.lock();
-    if (!self) return;
-    HangMonitor& m = **self;
-    m.poll();
-    m.loop_ = m.scheduler_.afterUnlessCancelled(kPollInterval, [weak] {
-      if (const auto again = weak.lock()) (*again)->runLoop();
-    });
-  });
-}
+void HangMonitor::start() { loop_.start(); }
 
 void HangMonitor::stop() {
-  scheduler_.cancel(loop_);
-  loop_ = {};
+  loop_.stop();
   hungBundleIDs_.set({});
 }
 

@@ -4,9 +4,9 @@
 #include <QSet>
 #include <QString>
 #include <cstdint>
-#include <memory>
 #include <optional>
 
+#include "monitors/PollLoop.h"
 #include "platform/HangSource.h"
 #include "platform/Observable.h"
 #include "platform/Scheduler.h"
@@ -19,7 +19,6 @@ class HangMonitor {
 
   // Polls `source` on `scheduler`; applications with the id `ownBundleID` are this one.
   HangMonitor(platform::HangSource& source, platform::Scheduler& scheduler, QString ownBundleID);
-  ~HangMonitor();
   HangMonitor(const HangMonitor&) = delete;
   HangMonitor& operator=(const HangMonitor&) = delete;
 
@@ -40,17 +39,14 @@ class HangMonitor {
  private:
   void start();
   void stop();
-  void runLoop();
 
   platform::HangSource& source_;
-  platform::Scheduler& scheduler_;
   QString own_;
   platform::Observable<int64_t> hangCount_{0};
   platform::Observable<std::optional<QString>> latestBundleID_;
   platform::Observable<QSet<QString>> hungBundleIDs_;
   platform::Observable<bool> isRunning_{false};
-  platform::TaskHandle loop_;
-  std::shared_ptr<HangMonitor*> self_ = std::make_shared<HangMonitor*>(this);
+  PollLoop loop_;
 };
 
 }  // namespace kibblet
