@@ -45,9 +45,10 @@ bool WaterClock::update(const QDateTime& now, double idle) {
 
 ActivityMonitor::ActivityMonitor(platform::ActivitySource& input, platform::WallClock& clock,
                                  platform::Scheduler& scheduler)
-    : input_(input), clock_(clock), scheduler_(scheduler) {}
-
-ActivityMonitor::~ActivityMonitor() { scheduler_.cancel(loop_); }
+    : input_(input),
+      clock_(clock),
+      scheduler_(scheduler),
+      loop_(scheduler, kFastPoll, [this] { loop_.setInterval(tick()); }) {}
 
 void ActivityMonitor::setIsRunning(bool v) {
   const bool was = isRunning_.peek();
@@ -67,25 +68,11 @@ void ActivityMonitor::start() {
   // long as an away spell ends the stretch of work, as an idle spell that long would.
   if (stoppedAt_ && scheduler_.now() - *stoppedAt_ >= WorkStreak::kAwayAfter) streak_ = {};
   stoppedAt_.reset();
-  runLoop();
-}
-
-void ActivityMonitor::runLoop() {
-  std::weak_ptr<ActivityMonitor*> weak = self_;
-  loop_ = scheduler_.afterUnlessCancelled(0, [weak] {
-    const auto self = weak.lock();
-    if (!self) return;
-    ActivityMonitor& m = **self;
-    const double sleep = m.tick();
-    m.loop_ = m.scheduler_.afterUnlessCancelled(sleep, [weak] {
-      if (const auto again = weak.lock()) (*again)->runLoop();
-    });
-  });
+  loop_.start();
 }
 
 void ActivityMonitor::stop() {
-  scheduler_.cancel(loop_);
-  loop_ = {};
+  loop_.stop();
   stoppedAt_ = scheduler_.now();
   isTyping_.set(false);
   isCapsLockOn_.set(false);

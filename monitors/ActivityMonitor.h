@@ -5,9 +5,9 @@
 #include <QDateTime>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 
+#include "monitors/PollLoop.h"
 #include "platform/ActivitySource.h"
 #include "platform/Observable.h"
 #include "platform/Scheduler.h"
@@ -55,7 +55,6 @@ class ActivityMonitor {
   // Reads `input` and `clock` in polls run on `scheduler`, whose clock is the continuous one.
   ActivityMonitor(platform::ActivitySource& input, platform::WallClock& clock,
                   platform::Scheduler& scheduler);
-  ~ActivityMonitor();
   ActivityMonitor(const ActivityMonitor&) = delete;
   ActivityMonitor& operator=(const ActivityMonitor&) = delete;
 
@@ -94,7 +93,6 @@ class ActivityMonitor {
  private:
   void start();
   void stop();
-  void runLoop();
 
   platform::ActivitySource& input_;
   platform::WallClock& clock_;
@@ -111,14 +109,14 @@ class ActivityMonitor {
   platform::Observable<bool> watchesTyping_{true};
 
   std::function<void()> onKeyPress_;
-  platform::TaskHandle loop_;
   std::optional<double> lastAwayCheck_;
   std::optional<double> lastClockCheck_;
   std::optional<double> lastPoll_;
   std::optional<double> stoppedAt_;  // when the monitor last stopped
   WorkStreak streak_;
   WaterClock water_;
-  std::shared_ptr<ActivityMonitor*> self_ = std::make_shared<ActivityMonitor*>(this);
+  // Each poll sets the sleep before the next.
+  PollLoop loop_;
 };
 
 }  // namespace kibblet

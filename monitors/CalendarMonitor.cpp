@@ -9,10 +9,10 @@ CalendarMonitor::CalendarMonitor(platform::CalendarSource& calendars, platform::
     : calendars_(calendars),
       clock_(clock),
       scheduler_(scheduler),
-      access_(accessFrom(calendars.authorization())) {}
+      access_(accessFrom(calendars.authorization())),
+      loop_(scheduler, kLongestSleep, [this] { loop_.setInterval(tick()); }) {}
 
 CalendarMonitor::~CalendarMonitor() {
-  scheduler_.cancel(loop_);
   if (watching_) calendars_.unwatch();
 }
 
@@ -52,8 +52,7 @@ void CalendarMonitor::start() {
 }
 
 void CalendarMonitor::stop() {
-  scheduler_.cancel(loop_);
-  loop_ = {};
+  loop_.stop();
   if (watching_) calendars_.unwatch();
   watching_ = false;
 }
@@ -74,22 +73,8 @@ void CalendarMonitor::requestAccessIfNeeded(std::function<void()> done) {
 }
 
 void CalendarMonitor::restartLoop() {
-  scheduler_.cancel(loop_);
-  loop_ = {};
-  if (isRunning_.peek() && access_.peek() == Access::granted) runLoop();
-}
-
-void CalendarMonitor::runLoop() {
-  std::weak_ptr<CalendarMonitor*> weak = self_;
-  loop_ = scheduler_.afterUnlessCancelled(0, [weak] {
-    const auto self = weak.lock();
-    if (!self) return;
-    CalendarMonitor& m = **self;
-    const double sleep = m.tick();
-    m.loop_ = m.scheduler_.afterUnlessCancelled(sleep, [weak] {
-      if (const auto again = weak.lock()) (*again)->runLoop();
-    });
-  });
+  loop_.stop();
+  if (isRunning_.peek() && access_.peek() == Access::granted) loop_.start();
 }
 
 double CalendarMonitor::tick() {

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "monitors/CalendarEvent.h"
+#include "monitors/PollLoop.h"
 #include "platform/CalendarSource.h"
 #include "platform/Observable.h"
 #include "platform/Scheduler.h"
@@ -59,7 +60,6 @@ class CalendarMonitor {
  private:
   void start();
   void stop();
-  void runLoop();
 
   platform::CalendarSource& calendars_;
   platform::WallClock& clock_;
@@ -67,11 +67,12 @@ class CalendarMonitor {
   platform::Observable<std::optional<Reminder>> reminder_;
   platform::Observable<Access> access_;
   platform::Observable<bool> isRunning_{false};
-  platform::TaskHandle loop_;
   bool watching_ = false;
   QHash<QString, QDateTime> lastReminded_;
   int64_t serial_ = 0;
   std::shared_ptr<CalendarMonitor*> self_ = std::make_shared<CalendarMonitor*>(this);
+  // Each pass sets the sleep before the next.
+  PollLoop loop_;
 };
 
 }  // namespace kibblet
