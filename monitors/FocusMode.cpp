@@ -9,11 +9,10 @@ FocusMode::FocusMode(platform::UserDefaults& defaults, platform::FocusSource& de
                      platform::Scheduler& scheduler)
     : defaults_(defaults),
       desktop_(desktop),
-      scheduler_(scheduler),
-      isFilterSetUp_(defaults.boolean(kFilterSetUpKey).value_or(false)) {}
+      isFilterSetUp_(defaults.boolean(kFilterSetUpKey).value_or(false)),
+      recheck_(scheduler, kRecheckInterval, [this] { readDatabase(); }) {}
 
 FocusMode::~FocusMode() {
-  // The re-check, if one sleeps, finds the instance gone and does nothing.
   if (watching_) desktop_.unwatch();
 }
 
@@ -75,24 +74,13 @@ void FocusMode::start() {
   watching_ = desktop_.watch([weak] {
     if (const auto self = weak.lock()) (*self)->readDatabase();
   });
-  scheduleRecheck();
-}
-
-void FocusMode::scheduleRecheck() {
-  std::weak_ptr<FocusMode*> weak = self_;
-  recheck_ = scheduler_.afterUnlessCancelled(kRecheckInterval, [weak] {
-    const auto self = weak.lock();
-    if (!self) return;
-    (*self)->readDatabase();
-    (*self)->scheduleRecheck();
-  });
+  recheck_.start(kRecheckInterval);  // just read
 }
 
 void FocusMode::stop() {
   if (watching_) desktop_.unwatch();
   watching_ = false;
-  scheduler_.cancel(recheck_);
-  recheck_ = {};
+  recheck_.stop();
   fileFocus_.set(false);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "monitors/PollLoop.h"
 #include "platform/FocusSource.h"
 #include "platform/Observable.h"
 #include "platform/Scheduler.h"
@@ -82,21 +83,19 @@ class FocusMode {
   void stop();
   // One reading of the desktop's settings into canRead and fileFocus.
   void readDatabase();
-  void scheduleRecheck();
 
   platform::UserDefaults& defaults_;
   platform::FocusSource& desktop_;
-  platform::Scheduler& scheduler_;
   platform::Observable<bool> isFilterSetUp_;
   platform::Observable<std::optional<bool>> canRead_;
   platform::Observable<bool> isRunning_{false};
   platform::Observable<bool> fileFocus_{false};
   platform::Observable<bool> linkSaysOn_{false};
   platform::Observable<bool> filterSaysOn_{false};
-  bool watching_ = false;         // the desktop's change notifications reach readDatabase
-  platform::TaskHandle recheck_;  // the next periodic reading while running
+  bool watching_ = false;  // the desktop's change notifications reach readDatabase
   // Held weakly by the callbacks, so none reaches a destroyed instance.
   std::shared_ptr<FocusMode*> self_ = std::make_shared<FocusMode*>(this);
+  PollLoop recheck_;  // the periodic readings while running
 };
 
 }  // namespace kibblet

@@ -26,14 +26,13 @@ bool ScreenshotMonitor::isScreenshotFile(Folder folder, const QString& name, boo
 
 ScreenshotMonitor::ScreenshotMonitor(platform::ScreenshotSource& source,
                                      platform::Scheduler& scheduler)
-    : source_(source), scheduler_(scheduler), alive_(std::make_shared<ScreenshotMonitor*>(this)) {}
+    : source_(source),
+      alive_(std::make_shared<ScreenshotMonitor*>(this)),
+      loop_(scheduler, kPollInterval, [this] { poll(); }) {}
 
 ScreenshotMonitor::~ScreenshotMonitor() {
   alive_.reset();
-  if (isRunning_.peek()) {
-    scheduler_.cancel(poll_);
-    source_.unwatch();
-  }
+  if (isRunning_.peek()) source_.unwatch();
 }
 
 void ScreenshotMonitor::setIsRunning(bool running) {
@@ -63,27 +62,16 @@ void ScreenshotMonitor::start() {
   source_.watch([weak](Folder folder, const QString& name) {
     if (auto self = weak.lock()) (*self)->fileSaved(folder, name);
   });
-  schedulePoll();
+  loop_.start(kPollInterval);  // just looked
 }
 
 void ScreenshotMonitor::stop() {
-  scheduler_.cancel(poll_);
-  poll_ = {};
+  loop_.stop();
   source_.unwatch();
   // A selection still under way ends here, so every start has its end.
   if (toolRunning_ && !sawShot_) markCancelled();
   toolRunning_ = false;
   shotFiles_.clear();
-}
-
-void ScreenshotMonitor::schedulePoll() {
-  std::weak_ptr<ScreenshotMonitor*> weak = alive_;
-  poll_ = scheduler_.afterUnlessCancelled(kPollInterval, [weak] {
-    auto self = weak.lock();
-    if (!self) return;
-    (*self)->poll();
-    (*self)->schedulePoll();
-  });
 }
 
 void ScreenshotMonitor::poll() { toolChanged(isToolRunning()); }

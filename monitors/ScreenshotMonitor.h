@@ -11,6 +11,7 @@
 #include <set>
 #include <utility>
 
+#include "monitors/PollLoop.h"
 #include "platform/Observable.h"
 #include "platform/Scheduler.h"
 #include "platform/ScreenshotSource.h"
@@ -49,7 +50,6 @@ class ScreenshotMonitor final {
  private:
   void start();
   void stop();
-  void schedulePoll();
   void poll();
   void toolChanged(bool running);
   void fileSaved(Folder folder, const QString& name);
@@ -59,16 +59,15 @@ class ScreenshotMonitor final {
   bool isToolRunning();
 
   platform::ScreenshotSource& source_;
-  platform::Scheduler& scheduler_;
   platform::Observable<int64_t> startedCount_{0};
   platform::Observable<int64_t> takenCount_{0};
   platform::Observable<int64_t> cancelledCount_{0};
   platform::Observable<bool> isRunning_{false};
-  platform::TaskHandle poll_;
   bool toolRunning_ = false;
   bool sawShot_ = false;                            // the current selection has ended
   std::set<std::pair<Folder, QString>> shotFiles_;  // screenshot files counted since the start
   std::shared_ptr<ScreenshotMonitor*> alive_;
+  PollLoop loop_;
 };
 
 }  // namespace kibblet
