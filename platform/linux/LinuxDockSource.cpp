@@ -14,6 +14,7 @@
 
 #pragma push_macro("signals")
 #undef signals
+#include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 #pragma pop_macro("signals")
 
@@ -81,6 +82,31 @@ QString launcherOf(const QString& file) {
 }
 
 }  // namespace
+
+QString LinuxDockSource::applicationId(const QString& instance, const QString& windowClass) {
+  if (!appsByClass_) {
+    appsByClass_.emplace();
+    GList* all = g_app_info_get_all();
+    for (GList* i = all; i; i = i->next) {
+      auto* info = static_cast<GAppInfo*>(i->data);
+      QString id = QString::fromUtf8(g_app_info_get_id(info));
+      if (id.endsWith(QLatin1String(".desktop"))) id.chop(8);
+      if (!id.isEmpty()) {
+        appsByClass_->try_emplace(id.toLower(), id);
+        if (G_IS_DESKTOP_APP_INFO(info))
+          if (const char* wm = g_desktop_app_info_get_startup_wm_class(G_DESKTOP_APP_INFO(info)))
+            (*appsByClass_)[QString::fromUtf8(wm).toLower()] = id;
+      }
+      g_object_unref(info);
+    }
+    g_list_free(all);
+  }
+  for (const QString& name : {windowClass, instance}) {
+    const auto found = appsByClass_->find(name.toLower());
+    if (found != appsByClass_->end()) return found->second;
+  }
+  return instance.isEmpty() ? windowClass : instance;
+}
 
 PlankItem LinuxDockSource::itemFromLauncher(const QString& launcher) {
   if (launcher == QLatin1String("docklet://trash")) return {PlankItem::Kind::trash, {}};
@@ -262,7 +288,8 @@ std::vector<QString> LinuxDockSource::runningApplications() {
     if (!types.empty() && types.front() != x_->typeNormal) continue;
     const std::vector<uint32_t> state = x_->values(w, x_->state, XCB_ATOM_ATOM);
     if (std::find(state.begin(), state.end(), x_->skipTaskbar) != state.end()) continue;
-    const QString id = x_->windowClass(w).first;
+    const auto [instance, windowClass] = x_->windowClass(w);
+    const QString id = applicationId(instance, windowClass);
     if (id.isEmpty() || std::find(out.begin(), out.end(), id) != out.end()) continue;
     out.push_back(id);
   }

@@ -3,6 +3,7 @@
 // dock windows and task-bar applications through EWMH on a connection of its own to $DISPLAY,
 // and the file manager through GIO's default application for folders.
 #include <QString>
+#include <map>
 #include <memory>
 
 #include "platform/DockSource.h"
@@ -33,6 +34,11 @@ class LinuxDockSource final : public DockSource {
 
  private:
   struct X;
+  // The desktop file id of the application whose window has this WM_CLASS: the one naming the
+  // class as its StartupWMClass, else the one named like the class or the instance, else the
+  // instance itself.
+  QString applicationId(const QString& instance, const QString& windowClass);
+
   static void settingsChanged(_GSettings*, char*, void* self);
   bool connectX();
   void armX();
@@ -45,6 +51,7 @@ class LinuxDockSource final : public DockSource {
   std::unique_ptr<X> x_;
   std::unique_ptr<QSocketNotifier> notifier_;
   std::function<void()> changed_;
+  std::optional<std::map<QString, QString>> appsByClass_;  // lower-case names to desktop file ids
 };
 
 }  // namespace kibblet::platform
