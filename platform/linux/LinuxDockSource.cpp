@@ -1,8 +1,7 @@
 #include "platform/linux/LinuxDockSource.h"
 
 #include <QFile>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QRect>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QUrl>
@@ -10,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/ScreenCoordinates.h"
+#include "platform/linux/XcbDesktop.h"
 
 #pragma push_macro("signals")
 #undef signals
@@ -121,22 +120,11 @@ PlankItem LinuxDockSource::itemFromLauncher(const QString& launcher) {
 
 // The X connection and the atoms it uses.
 struct LinuxDockSource::X {
+  XcbDesktop desktop;
   xcb_connection_t* c = nullptr;
   xcb_window_t root = 0;
   xcb_atom_t clientList = 0, windowType = 0, typeDock = 0, typeNormal = 0, state = 0,
              skipTaskbar = 0, strutPartial = 0, strut = 0, workArea = 0;
-
-  ~X() {
-    if (c) xcb_disconnect(c);
-  }
-
-  xcb_atom_t atom(const char* name) {
-    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : 0;
-    std::free(r);
-    return a;
-  }
 
   // A property as 32-bit values (atoms, windows, cardinals); empty when missing.
   std::vector<uint32_t> values(xcb_window_t w, xcb_atom_t property, xcb_atom_t type) {
@@ -216,23 +204,19 @@ bool LinuxDockSource::connectX() {
   if (x_ && !xcb_connection_has_error(x_->c)) return true;
   notifier_.reset();
   x_.reset();
-  if (!std::getenv("DISPLAY")) return false;
   auto x = std::make_unique<X>();
-  x->c = xcb_connect(nullptr, nullptr);
-  if (xcb_connection_has_error(x->c)) return false;
-  const xcb_setup_t* setup = xcb_get_setup(x->c);
-  xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
-  if (!it.rem) return false;
-  x->root = it.data->root;
-  x->clientList = x->atom("_NET_CLIENT_LIST");
-  x->windowType = x->atom("_NET_WM_WINDOW_TYPE");
-  x->typeDock = x->atom("_NET_WM_WINDOW_TYPE_DOCK");
-  x->typeNormal = x->atom("_NET_WM_WINDOW_TYPE_NORMAL");
-  x->state = x->atom("_NET_WM_STATE");
-  x->skipTaskbar = x->atom("_NET_WM_STATE_SKIP_TASKBAR");
-  x->strutPartial = x->atom("_NET_WM_STRUT_PARTIAL");
-  x->strut = x->atom("_NET_WM_STRUT");
-  x->workArea = x->atom("_NET_WORKAREA");
+  if (!x->desktop.connect()) return false;
+  x->c = x->desktop.connection();
+  x->root = x->desktop.root();
+  x->clientList = x->desktop.atom("_NET_CLIENT_LIST");
+  x->windowType = x->desktop.atom("_NET_WM_WINDOW_TYPE");
+  x->typeDock = x->desktop.atom("_NET_WM_WINDOW_TYPE_DOCK");
+  x->typeNormal = x->desktop.atom("_NET_WM_WINDOW_TYPE_NORMAL");
+  x->state = x->desktop.atom("_NET_WM_STATE");
+  x->skipTaskbar = x->desktop.atom("_NET_WM_STATE_SKIP_TASKBAR");
+  x->strutPartial = x->desktop.atom("_NET_WM_STRUT_PARTIAL");
+  x->strut = x->desktop.atom("_NET_WM_STRUT");
+  x->workArea = x->desktop.atom("_NET_WORKAREA");
   x_ = std::move(x);
   if (changed_) armX();
   return true;
@@ -252,9 +236,6 @@ void LinuxDockSource::armX() {
 std::vector<DockWindow> LinuxDockSource::dockWindows() {
   std::vector<DockWindow> out;
   if (!connectX()) return out;
-  QRectF primary;
-  if (qGuiApp && QGuiApplication::primaryScreen())
-    primary = QGuiApplication::primaryScreen()->geometry();
   for (xcb_window_t w : x_->values(x_->root, x_->clientList, XCB_ATOM_WINDOW)) {
     const std::vector<uint32_t> types = x_->values(w, x_->windowType, XCB_ATOM_ATOM);
     if (std::find(types.begin(), types.end(), x_->typeDock) == types.end()) continue;
@@ -262,7 +243,7 @@ std::vector<DockWindow> LinuxDockSource::dockWindows() {
     if (!rect) continue;
     DockWindow d;
     d.windowClass = x_->windowClass(w).second;
-    d.frame = toModelRect(*rect, primary);
+    d.frame = x_->desktop.toModel(rect->x(), rect->y(), rect->width(), rect->height());
     std::vector<uint32_t> strut = x_->values(w, x_->strutPartial, XCB_ATOM_CARDINAL);
     if (strut.size() < 4) strut = x_->values(w, x_->strut, XCB_ATOM_CARDINAL);
     if (strut.size() >= 4) {
