@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/linux/X11Clients.h"
 #include "platform/linux/XcbDesktop.h"
 
 #pragma push_macro("signals")
@@ -123,8 +124,8 @@ struct LinuxDockSource::X {
   XcbDesktop desktop;
   xcb_connection_t* c = nullptr;
   xcb_window_t root = 0;
-  xcb_atom_t clientList = 0, windowType = 0, typeDock = 0, typeNormal = 0, state = 0,
-             skipTaskbar = 0, strutPartial = 0, strut = 0, workArea = 0;
+  xcb_atom_t clientList = 0, windowType = 0, typeDock = 0, strutPartial = 0, strut = 0,
+             workArea = 0;
 
   // A property as 32-bit values (atoms, windows, cardinals); empty when missing.
   std::vector<uint32_t> values(xcb_window_t w, xcb_atom_t property, xcb_atom_t type) {
@@ -140,7 +141,7 @@ struct LinuxDockSource::X {
   }
 
   // The halves of WM_CLASS: instance, then class.
-  std::pair<QString, QString> windowClass(xcb_window_t w) {
+  std::pair<QString, QString> windowClass(xcb_window_t w) const {
     std::pair<QString, QString> out;
     xcb_get_property_reply_t* r = xcb_get_property_reply(
         c, xcb_get_property(c, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 1024), nullptr);
@@ -211,9 +212,6 @@ bool LinuxDockSource::connectX() {
   x->clientList = x->desktop.atom("_NET_CLIENT_LIST");
   x->windowType = x->desktop.atom("_NET_WM_WINDOW_TYPE");
   x->typeDock = x->desktop.atom("_NET_WM_WINDOW_TYPE_DOCK");
-  x->typeNormal = x->desktop.atom("_NET_WM_WINDOW_TYPE_NORMAL");
-  x->state = x->desktop.atom("_NET_WM_STATE");
-  x->skipTaskbar = x->desktop.atom("_NET_WM_STATE_SKIP_TASKBAR");
   x->strutPartial = x->desktop.atom("_NET_WM_STRUT_PARTIAL");
   x->strut = x->desktop.atom("_NET_WM_STRUT");
   x->workArea = x->desktop.atom("_NET_WORKAREA");
@@ -263,16 +261,11 @@ std::vector<DockWindow> LinuxDockSource::dockWindows() {
 
 std::vector<QString> LinuxDockSource::runningApplications() {
   std::vector<QString> out;
-  if (!connectX()) return out;
-  for (xcb_window_t w : x_->values(x_->root, x_->clientList, XCB_ATOM_WINDOW)) {
-    const std::vector<uint32_t> types = x_->values(w, x_->windowType, XCB_ATOM_ATOM);
-    if (!types.empty() && types.front() != x_->typeNormal) continue;
-    const std::vector<uint32_t> state = x_->values(w, x_->state, XCB_ATOM_ATOM);
-    if (std::find(state.begin(), state.end(), x_->skipTaskbar) != state.end()) continue;
-    const auto [instance, windowClass] = x_->windowClass(w);
-    const QString id = applicationId(instance, windowClass);
-    if (id.isEmpty() || std::find(out.begin(), out.end(), id) != out.end()) continue;
-    out.push_back(id);
+  if (!clients_) clients_ = std::make_unique<XConnection>();
+  for (const X11Client& client : listX11Clients(*clients_)) {
+    if (!client.isRegular || client.appID.isEmpty()) continue;
+    const QString id = applicationId(client.appID, client.appID);
+    if (std::find(out.begin(), out.end(), id) == out.end()) out.push_back(id);
   }
   return out;
 }

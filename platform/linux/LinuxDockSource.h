@@ -13,6 +13,10 @@ struct xcb_connection_t;
 class QSocketNotifier;
 
 namespace kibblet::platform {
+class XConnection;
+}
+
+namespace kibblet::platform {
 
 class LinuxDockSource final : public DockSource {
  public:
@@ -34,9 +38,9 @@ class LinuxDockSource final : public DockSource {
 
  private:
   struct X;
-  // The desktop file id of the application whose window has this WM_CLASS: the one naming the
-  // class as its StartupWMClass, else the one named like the class or the instance, else the
-  // instance itself.
+  // The desktop file id of the application with this window class (or GTK application id): the
+  // one naming it as its StartupWMClass, else the one named like it (in any case), else the
+  // name itself.
   QString applicationId(const QString& instance, const QString& windowClass);
 
   static void settingsChanged(_GSettings*, char*, void* self);
@@ -49,6 +53,7 @@ class LinuxDockSource final : public DockSource {
   _GSettings* settings_ = nullptr;
   unsigned long handler_ = 0;
   std::unique_ptr<X> x_;
+  std::unique_ptr<XConnection> clients_;  // for the task-bar windows
   std::unique_ptr<QSocketNotifier> notifier_;
   std::function<void()> changed_;
   std::optional<std::map<QString, QString>> appsByClass_;  // lower-case names to desktop file ids
