@@ -51,15 +51,15 @@ class DockSource {
   // The dock windows in the window manager's order; empty without an X display.
   virtual std::vector<DockWindow> dockWindows() = 0;
 
-  // The ids of the applications with windows in the task bar, in the order they appeared; empty
-  // without an X display.
+  // The applications with windows in the task bar, in the window manager's order, by their
+  // desktop file ids where one is known (else their window class); empty without an X display.
   virtual std::vector<QString> runningApplications() = 0;
 
   // The id of the desktop's default file manager; none when there is none.
   virtual std::optional<QString> fileManager() = 0;
 
   // Calls `changed` on the main thread whenever any of the above may have changed; an empty
-  // function stops the calls.
+  // function stops the calls. There is one watcher at a time: watching again replaces it.
   virtual void watch(std::function<void()> changed) = 0;
 
   // GSettings for Plank's settings, X11 (EWMH) for the windows, GIO for the file manager.
