@@ -1,5 +1,7 @@
 #include "monitors/ActivityMonitor.h"
 
+#include "monitors/RunningSwitch.h"
+
 namespace kibblet {
 
 namespace {
@@ -51,13 +53,8 @@ ActivityMonitor::ActivityMonitor(platform::ActivitySource& input, platform::Wall
       loop_(scheduler, kFastPoll, [this] { loop_.setInterval(tick()); }) {}
 
 void ActivityMonitor::setIsRunning(bool v) {
-  const bool was = isRunning_.peek();
-  isRunning_.set(v);
-  if (v == was) return;
-  if (v)
-    start();
-  else
-    stop();
+  switchRunning(
+      isRunning_, v, [this] { start(); }, [this] { stop(); });
 }
 
 void ActivityMonitor::start() {

@@ -1,5 +1,7 @@
 #include "monitors/BadgeMonitor.h"
 
+#include "monitors/RunningSwitch.h"
+
 #include <QStringList>
 #include <algorithm>
 
@@ -50,13 +52,8 @@ bool BadgeMonitor::isNewBadge(const std::optional<QString>& before,
 }
 
 void BadgeMonitor::setIsRunning(bool v) {
-  const bool was = isRunning_.peek();
-  isRunning_.set(v);
-  if (v == was) return;
-  if (v)
-    start();
-  else
-    stop();
+  switchRunning(
+      isRunning_, v, [this] { start(); }, [this] { stop(); });
 }
 
 void BadgeMonitor::start() { loop_.start(); }

@@ -1,5 +1,7 @@
 #include "monitors/CalendarMonitor.h"
 
+#include "monitors/RunningSwitch.h"
+
 #include <algorithm>
 
 namespace kibblet {
@@ -28,13 +30,8 @@ CalendarMonitor::Access CalendarMonitor::accessFrom(platform::CalendarAuthorizat
 }
 
 void CalendarMonitor::setIsRunning(bool v) {
-  const bool was = isRunning_.peek();
-  isRunning_.set(v);
-  if (v == was) return;
-  if (v)
-    start();
-  else
-    stop();
+  switchRunning(
+      isRunning_, v, [this] { start(); }, [this] { stop(); });
 }
 
 void CalendarMonitor::start() {

@@ -1,5 +1,7 @@
 #include "monitors/DownloadsMonitor.h"
 
+#include "monitors/RunningSwitch.h"
+
 #include <vector>
 
 namespace kibblet {
@@ -32,13 +34,8 @@ DownloadsMonitor::~DownloadsMonitor() {
 }
 
 void DownloadsMonitor::setIsRunning(bool running) {
-  const bool was = isRunning_.peek();
-  isRunning_.set(running);
-  if (running == was) return;
-  if (running)
-    start();
-  else
-    stop();
+  switchRunning(
+      isRunning_, running, [this] { start(); }, [this] { stop(); });
 }
 
 void DownloadsMonitor::start() {

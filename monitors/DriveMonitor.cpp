@@ -1,5 +1,7 @@
 #include "monitors/DriveMonitor.h"
 
+#include "monitors/RunningSwitch.h"
+
 #include <QDir>
 
 namespace kibblet {
@@ -28,13 +30,8 @@ DriveMonitor::~DriveMonitor() {
 }
 
 void DriveMonitor::setIsRunning(bool running) {
-  const bool was = isRunning_.peek();
-  isRunning_.set(running);
-  if (running == was) return;
-  if (running)
-    start();
-  else
-    stop();
+  switchRunning(
+      isRunning_, running, [this] { start(); }, [this] { stop(); });
 }
 
 std::optional<DriveKind> DriveMonitor::classify(const QString& volumePath) {

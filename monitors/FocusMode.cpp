@@ -1,5 +1,7 @@
 #include "monitors/FocusMode.h"
 
+#include "monitors/RunningSwitch.h"
+
 #include "monitors/KibbletFocusFilter.h"
 #include "platform/linux/QtScheduler.h"
 
@@ -38,13 +40,8 @@ void FocusMode::setIsFilterSetUp(bool v) {
 }
 
 void FocusMode::setIsRunning(bool v) {
-  const bool was = isRunning_.peek();
-  isRunning_.set(v);
-  if (v == was) return;
-  if (v)
-    start();
-  else
-    stop();
+  switchRunning(
+      isRunning_, v, [this] { start(); }, [this] { stop(); });
 }
 
 void FocusMode::syncWithCurrentFilter() {

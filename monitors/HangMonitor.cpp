@@ -1,5 +1,7 @@
 #include "monitors/HangMonitor.h"
 
+#include "monitors/RunningSwitch.h"
+
 #include <QStringList>
 #include <algorithm>
 
@@ -12,13 +14,8 @@ HangMonitor::HangMonitor(platform::HangSource& source, platform::Scheduler& sche
       loop_(scheduler, kPollInterval, [this] { poll(); }) {}
 
 void HangMonitor::setIsRunning(bool v) {
-  const bool was = isRunning_.peek();
-  isRunning_.set(v);
-  if (v == was) return;
-  if (v)
-    start();
-  else
-    stop();
+  switchRunning(
+      isRunning_, v, [this] { start(); }, [this] { stop(); });
 }
 
 void HangMonitor::start() { loop_.start(); }

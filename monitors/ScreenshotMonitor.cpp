@@ -1,5 +1,7 @@
 #include "monitors/ScreenshotMonitor.h"
 
+#include "monitors/RunningSwitch.h"
+
 namespace kibblet {
 
 const QStringList& ScreenshotMonitor::toolPrograms() {
@@ -36,13 +38,8 @@ ScreenshotMonitor::~ScreenshotMonitor() {
 }
 
 void ScreenshotMonitor::setIsRunning(bool running) {
-  const bool was = isRunning_.peek();
-  isRunning_.set(running);
-  if (running == was) return;
-  if (running)
-    start();
-  else
-    stop();
+  switchRunning(
+      isRunning_, running, [this] { start(); }, [this] { stop(); });
 }
 
 bool ScreenshotMonitor::isToolRunning() {

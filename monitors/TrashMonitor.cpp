@@ -1,18 +1,15 @@
 #include "monitors/TrashMonitor.h"
 
+#include "monitors/RunningSwitch.h"
+
 namespace kibblet {
 
 TrashMonitor::TrashMonitor(platform::Scheduler& scheduler, platform::TrashSource& source)
     : source_(source), loop_(scheduler, kInterval, [this] { poll(); }) {}
 
 void TrashMonitor::setIsRunning(bool running) {
-  const bool was = isRunning_.peek();
-  isRunning_.set(running);
-  if (running == was) return;
-  if (running)
-    start();
-  else
-    stop();
+  switchRunning(
+      isRunning_, running, [this] { start(); }, [this] { stop(); });
 }
 
 void TrashMonitor::start() { loop_.start(); }
