@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "monitors/PollLoop.h"
+#include "platform/PollLoop.h"
 #include "platform/ActivitySource.h"
 #include "platform/Observable.h"
 #include "platform/Scheduler.h"

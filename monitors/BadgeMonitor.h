@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "monitors/PollLoop.h"
+#include "platform/PollLoop.h"
 #include "platform/BadgeSource.h"
 #include "platform/Observable.h"
 #include "platform/Scheduler.h"

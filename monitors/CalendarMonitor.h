@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "monitors/CalendarEvent.h"
-#include "monitors/PollLoop.h"
+#include "platform/PollLoop.h"
 #include "platform/CalendarSource.h"
 #include "platform/Observable.h"
 #include "platform/Scheduler.h"

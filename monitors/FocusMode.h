@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "monitors/PollLoop.h"
+#include "platform/PollLoop.h"
 #include "platform/FocusSource.h"
 #include "platform/Observable.h"
 #include "platform/Scheduler.h"

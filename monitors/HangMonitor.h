@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "monitors/PollLoop.h"
+#include "platform/PollLoop.h"
 #include "platform/HangSource.h"
 #include "platform/Observable.h"
 #include "platform/Scheduler.h"

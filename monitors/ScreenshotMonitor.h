@@ -11,7 +11,7 @@
 #include <set>
 #include <utility>
 
-#include "monitors/PollLoop.h"
+#include "platform/PollLoop.h"
 #include "platform/Observable.h"
 #include "platform/Scheduler.h"
 #include "platform/ScreenshotSource.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "monitors/PollLoop.h"
+#include "platform/PollLoop.h"
 #include "platform/DiskSpaceSource.h"
 #include "platform/DisplaySleepSource.h"
 #include "platform/MemorySource.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "monitors/PollLoop.h"
+#include "platform/PollLoop.h"
 #include "platform/Observable.h"
 #include "platform/Scheduler.h"
 #include "platform/TrashSource.h"

@@ -12,11 +12,17 @@ namespace kibblet::platform {
 class FakePointerSource final : public PointerSource {
  public:
   std::optional<layers::Point> point;
+  unsigned buttons = 0;
   int reads = 0;
 
   std::optional<layers::Point> location() override {
     ++reads;
     return point;
+  }
+  std::optional<PointerState> state() override {
+    ++reads;
+    if (!point) return std::nullopt;
+    return PointerState{*point, buttons};
   }
 };
 

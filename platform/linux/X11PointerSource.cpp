@@ -7,6 +7,12 @@
 namespace kibblet::platform {
 
 std::optional<layers::Point> X11PointerSource::location() {
+  auto s = state();
+  if (!s) return std::nullopt;
+  return s->location;
+}
+
+std::optional<PointerState> X11PointerSource::state() {
   if (!desktop_.connect()) return std::nullopt;
   xcb_connection_t* c = desktop_.connection();
   xcb_query_pointer_reply_t* reply =
@@ -17,8 +23,10 @@ std::optional<layers::Point> X11PointerSource::location() {
   }
   const double x = reply->root_x;
   const double y = reply->root_y;
+  // The key-and-button mask holds Button1Mask (1 << 8) up to Button5Mask (1 << 12).
+  const unsigned buttons = (reply->mask >> 8) & 0x1fu;
   std::free(reply);
-  return desktop_.toModel(x, y);
+  return PointerState{desktop_.toModel(x, y), buttons};
 }
 
 PointerSource& PointerSource::system() {

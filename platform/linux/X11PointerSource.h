@@ -8,6 +8,7 @@ namespace kibblet::platform {
 class X11PointerSource final : public PointerSource {
  public:
   std::optional<layers::Point> location() override;
+  std::optional<PointerState> state() override;
 
  private:
   XcbDesktop desktop_;

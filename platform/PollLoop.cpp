@@ -1,4 +1,4 @@
-#include "monitors/PollLoop.h"
+#include "platform/PollLoop.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "monitors/PollLoop.h"
+#include "platform/PollLoop.h"
 #include "platform/fake/VirtualScheduler.h"
 
 using namespace kibblet;
