@@ -146,7 +146,7 @@ class PetOverlayController {
   void sparkKeycaps();
   void recordCare(Care care);
   void petCared(Care care, const std::shared_ptr<PetView>& view);
-  void showContextMenu(const PetMouseEvent& event, const std::shared_ptr<PetView>& view);
+  void showContextMenu(const platform::PanelMouseEvent& event, const std::shared_ptr<PetView>& view);
   void runTask(PetTask task, const std::shared_ptr<PetView>& view);
   bool isFocusing() const;
 
