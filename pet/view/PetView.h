@@ -63,7 +63,7 @@
 #include "effects/WaterBowlEffect.h"
 #include "monitors/DriveKind.h"
 #include "pet/BellyRub.h"
-#include "pet/Outfit.h"
+#include "core/Outfit.h"
 #include "pet/PetBrain.h"
 #include "pet/PetTask.h"
 #include "pet/PointerChase.h"

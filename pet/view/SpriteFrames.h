@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/PetPack.h"
-#include "pet/PetState.h"
+#include "core/PetState.h"
 
 namespace kibblet {
 

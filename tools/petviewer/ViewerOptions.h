@@ -7,8 +7,8 @@
 
 #include "core/Holiday.h"
 #include "core/PetSignals.h"
-#include "pet/Outfit.h"
-#include "pet/PetState.h"
+#include "core/Outfit.h"
+#include "core/PetState.h"
 #include "platform/fake/FakeWindowList.h"
 #include "stage/DockEdge.h"
 #include "stage/Walkway.h"
