@@ -1,0 +1,19 @@
+#pragma once
+// The names of running applications, as the desktop shows them to the user.
+#include <QString>
+#include <optional>
+
+namespace kibblet::platform {
+
+class ApplicationNames {
+ public:
+  virtual ~ApplicationNames() = default;
+  // The localised name of the running application whose desktop file id is `applicationId`;
+  // none when no such application runs or it has no name.
+  virtual std::optional<QString> runningName(const QString& applicationId) = 0;
+
+  // Over the desktop's task-bar applications and their desktop files; made on first use.
+  static ApplicationNames& system();
+};
+
+}  // namespace kibblet::platform
