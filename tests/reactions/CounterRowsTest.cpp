@@ -14,13 +14,6 @@ using platform::AppBadgeState;
 using platform::AppResponsiveness;
 using Folder = platform::ScreenshotSource::Folder;
 
-// Input every minute for `seconds`: the user works.
-void work(Stage& s, double seconds) {
-  for (double t = 0; t < seconds; t += 60) {
-    s.input.touch();
-    s.advance(60);
-  }
-}
 
 void mountStick(Stage& s) {
   platform::VolumeDescription usb;
@@ -47,9 +40,9 @@ bool logStarts(FakePet& pet, const QString& what) {
 
 const std::vector<Row>& rows() {
   static const std::vector<Row> table = {
-      {"1 walk nudge", Reaction::breaks, [](Stage& s) { work(s, 5460); },
+      {"1 walk nudge", Reaction::breaks, [](Stage& s) { s.work(5460); },
        [](Stage&, FakePet& p) { return logged(p, "startLeash"); }},
-      {"2 water nudge", Reaction::water, [](Stage& s) { work(s, 7260); },
+      {"2 water nudge", Reaction::water, [](Stage& s) { s.work(7260); },
        [](Stage&, FakePet& p) { return logStarts(p, "drinkWater"); }},
       {"3 hang", Reaction::hangs,
        [](Stage& s) {

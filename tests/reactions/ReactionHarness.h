@@ -5,6 +5,8 @@
 // the engine tracks runs one pass on the next turn.
 #include <QTemporaryDir>
 #include <deque>
+#include <ostream>
+#include <set>
 #include <memory>
 #include <vector>
 
@@ -53,6 +55,9 @@
 #include "stage/DockPreferencesReader.h"
 #include "stage/ReactionEngine.h"
 #include "tests/reactions/FakePet.h"
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace kibblet::testing {
 
@@ -129,7 +134,10 @@ struct Stage {
   explicit Stage(QDateTime start = utc(2025, 3, 12, 14, 0))
       : wall(mono, std::move(start), QTimeZone::utc()) {
     defaults->setCreationTimeForTesting(utc(2024, 3, 1, 12));
-    settings.setEnabledReactions({allReactions().begin(), allReactions().end()});
+    // Every reaction but the greeting, which the rest tests switch on themselves.
+    std::set<Reaction> on{allReactions().begin(), allReactions().end()};
+    on.erase(Reaction::wakeUp);
+    settings.setEnabledReactions(on);
     dockSource.running = {"org.gnome.Nautilus", "firefox", "thunderbird"};
     names.names = {{"firefox", "Firefox"}, {"thunderbird", "Thunderbird Mail"}};
     audio.setDevice(1, speakers());
@@ -190,6 +198,14 @@ struct Stage {
   }
 
   void settle() { scheduler.drain(); }
+  // The user works for `seconds`: some input every minute.
+  void work(double seconds) {
+    for (double t = 0; t < seconds; t += 60) {
+      input.touch();
+      advance(std::min(60.0, seconds - t));
+    }
+    input.touch();
+  }
   void advance(double seconds) { scheduler.advance(seconds); }
 
   platform::ManualClock mono{1000};
