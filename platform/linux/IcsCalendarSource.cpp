@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/RegularFile.h"
 #include "platform/UserDefaults.h"
 
 namespace kibblet::platform {
@@ -108,9 +109,9 @@ std::vector<CalendarStoreEvent> IcsCalendarSource::events(const QDateTime& from,
   const QDir dir(folder_());
   for (const QFileInfo& file :
        dir.entryInfoList({QStringLiteral("*.ics")}, QDir::Files | QDir::Readable, QDir::Name)) {
-    QFile f(file.filePath());
-    if (!f.open(QIODevice::ReadOnly)) continue;
-    std::vector<CalendarStoreEvent> events = eventsIn(f.readAll(), from, to);
+    const std::optional<QByteArray> bytes = readRegularFile(file.filePath(), kMaxFileBytes);
+    if (!bytes) continue;
+    std::vector<CalendarStoreEvent> events = eventsIn(*bytes, from, to);
     found.insert(found.end(), std::make_move_iterator(events.begin()),
                  std::make_move_iterator(events.end()));
   }

@@ -19,6 +19,8 @@ class IcsCalendarSource final : public CalendarSource {
  public:
   // The user-defaults key of the folder the user chose.
   static constexpr const char* kFolderKey = "calendarFolder";
+  // Larger files, and what is not a regular file, are left out.
+  static constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
   // The folder without a choice: the local calendar of Evolution (GNOME's calendar store).
   static QString defaultFolder();
 

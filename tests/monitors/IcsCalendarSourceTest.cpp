@@ -11,7 +11,7 @@ using namespace kibblet::platform;
 
 namespace {
 
-const QString kFixtures = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + u"/calendars"_qs;
+const QString kFixtures = QStringLiteral(KIBBLET_SOURCE_DIR "/tests/monitors/calendars");
 // Floating times and all-day dates are read in Lisbon (UTC+1 in summer, UTC in winter).
 const QTimeZone kLisbon("Europe/Lisbon");
 
