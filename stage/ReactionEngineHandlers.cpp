@@ -50,10 +50,10 @@ std::optional<double> ReactionEngine::dockPosition(const QString& applicationId)
 }
 
 std::optional<double> ReactionEngine::fileManagerPosition() {
-  // The file manager's tile always comes first; without a file manager there is none.
-  const DockTiles tiles = in_.dock.tiles();
-  if (tiles.empty() || !tiles.front()) return std::nullopt;
-  return DockPreferencesReader::position(*tiles.front(), tiles);
+  // A drive is shown in the file manager; it has a tile only when the dock shows one.
+  const std::optional<QString> fileManager = in_.applicationNames.fileManager();
+  if (!fileManager) return std::nullopt;
+  return dockPosition(*fileManager);
 }
 
 std::optional<QString> ReactionEngine::appName(const QString& bundleID) {

@@ -3,6 +3,7 @@
 #include "core/PetTexts.h"
 #include "monitors/CalendarEvent.h"
 #include "pet/PetStateGroups.h"
+#include "platform/ApplicationNames.h"
 #include "platform/RandomSource.h"
 #include "platform/WallClock.h"
 #include "stage/DockPreferencesReader.h"
@@ -70,12 +71,8 @@ void ReactionEngine::preview(Reaction reaction) {
     if (isFocusing()) return std::nullopt;
     return text;
   };
-  // The dock's file manager stands in for the sample application.
-  auto sampleApplication = [this]() -> std::optional<QString> {
-    const DockTiles tiles = in_.dock.tiles();
-    if (tiles.empty()) return std::nullopt;
-    return tiles.front();
-  };
+  // The desktop's file manager is the sample application; without its tile nothing moves.
+  auto sampleApplication = [this] { return in_.applicationNames.fileManager(); };
 
   switch (reaction) {
     case Reaction::typing:

@@ -11,7 +11,7 @@
 #include "core/Holiday.h"
 #include "core/PetSignals.h"
 #include "monitors/DriveKind.h"
-#include "pet/Outfit.h"
+#include "core/Outfit.h"
 #include "pet/PetBrain.h"
 #include "pet/Trick.h"
 #include "pet/VisitorKind.h"

@@ -9,7 +9,10 @@ namespace kibblet::platform {
 class FakeApplicationNames final : public ApplicationNames {
  public:
   QMap<QString, QString> names;  // running application id → its name (empty: no name)
+  std::optional<QString> fileManagerId = QStringLiteral("org.gnome.Nautilus");
   int lookups = 0;
+
+  std::optional<QString> fileManager() override { return fileManagerId; }
 
   std::optional<QString> runningName(const QString& applicationId) override {
     ++lookups;

@@ -33,6 +33,16 @@ std::optional<QString> DesktopApplicationNames::desktopFileName(const QString& a
   return name;
 }
 
+std::optional<QString> DesktopApplicationNames::fileManager() {
+  GAppInfo* info = g_app_info_get_default_for_type("inode/directory", FALSE);
+  if (!info) return std::nullopt;
+  QString id = QString::fromUtf8(g_app_info_get_id(info));
+  g_object_unref(info);
+  if (id.endsWith(QLatin1String(".desktop"))) id.chop(8);
+  if (id.isEmpty()) return std::nullopt;
+  return id;
+}
+
 ApplicationNames& ApplicationNames::system() {
   static DesktopApplicationNames names(DockSource::system());
   return names;

@@ -99,7 +99,7 @@ const std::vector<Row>& rows() {
          s.badgeSource.apps = {AppBadgeState{"firefox", true, false, QStringLiteral("3")}};
          s.advance(2.1);
        },
-       [](Stage&, FakePet& p) { return logged(p, "trotToBadge 0.375"); }},
+       [](Stage&, FakePet& p) { return logged(p, "trotToBadge 0.5"); }},
       {"12 drive mounted", Reaction::drives, [](Stage& s) { mountStick(s); },
        [](Stage&, FakePet& p) { return logStarts(p, "sniffDrive"); }},
       {"13 light mode", Reaction::lightMode,
@@ -132,7 +132,7 @@ const std::vector<Row>& rows() {
          s.advance(2.1);
        },
        [](Stage&, FakePet& p) {
-         return logStarts(p, "trotToBounce 0.625 Woof! Thunderbird Mail's calling.");
+         return logStarts(p, "trotToBounce 0.833333 Woof! Thunderbird Mail's calling.");
        }},
       {"18 ball request", std::nullopt, [](Stage& s) { s.ballThrows.increment(); },
        [](Stage&, FakePet& p) { return logged(p, "throwBall"); }},

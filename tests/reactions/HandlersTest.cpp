@@ -111,7 +111,7 @@ TEST(Handlers, ThrottlesAreStampedWhereEachHandlerSays) {
   ASSERT_TRUE(b.lastBadgeSniff);
   s.advance(60);
   s.engine.sniffBadge("firefox", false);  // within 120 s
-  EXPECT_EQ(pet->log.count("trotToBadge 0.375"), 1);
+  EXPECT_EQ(pet->log.count("trotToBadge 0.5"), 1);
 
   // Downloads are stamped even without pets.
   s.pets.clear();
@@ -172,12 +172,12 @@ TEST(Handlers, HangAndBounceLinesNameTheRunningApplication) {
                                        "Uh oh, an app isn't responding."}));
   pet->forget();
   s.engine.answerBounce(QStringLiteral("firefox"), true, false);
-  EXPECT_EQ(pet->log, QStringList{"trotToBounce 0.375 Woof! Firefox's calling."});
+  EXPECT_EQ(pet->log, QStringList{"trotToBounce 0.5 Woof! Firefox's calling."});
   EXPECT_EQ(s.engine.bookkeeping().bounceBundleID, QString("firefox"));
   // A running application without a name gets the general line.
   s.names.names["firefox"] = QString();
   s.engine.answerBounce(QStringLiteral("firefox"), true, true);
-  EXPECT_EQ(pet->log.last(), "trotToBounce 0.375 Woof! Someone's calling.");
+  EXPECT_EQ(pet->log.last(), "trotToBounce 0.5 Woof! Someone's calling.");
   EXPECT_FALSE(s.engine.bookkeeping().bounceBundleID);
 }
 
@@ -226,13 +226,13 @@ TEST(Handlers, DrivesGoToTheFileManagerTileWithTheirLines) {
   s.start();
   s.engine.sniffDrive(DriveKind::sdCard);
   s.engine.waveDrive(DriveKind::drive);
-  EXPECT_EQ(pet->log, (QStringList{"sniffDrive 0.125 Sniff sniff… an SD card!", "wave Bye-bye, drive!"}));
+  EXPECT_EQ(pet->log, (QStringList{"sniffDrive 0.166667 Sniff sniff… an SD card!", "wave Bye-bye, drive!"}));
   s.focusMode.setLinkSaysOn(true);
   s.settle();
   s.engine.waveDrive(DriveKind::sdCard);
   EXPECT_EQ(pet->log.last(), "wave -");
   // Without a file manager there is no tile to go to.
-  s.dockSource.fileManagerId.reset();
+  s.names.fileManagerId.reset();
   s.engine.sniffDrive(DriveKind::drive);
   EXPECT_EQ(pet->log.size(), 3);
 }
