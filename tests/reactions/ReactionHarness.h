@@ -198,6 +198,14 @@ struct Stage {
   }
 
   void settle() { scheduler.drain(); }
+  // Locks or unlocks the screen; the layout stops the activity monitor while the screen is off.
+  void lockScreen(bool locked) {
+    lock.send(locked);
+    if (!locked) input.touch();
+    activity.setIsRunning(!locked);
+    engine.syncMonitors();
+    settle();
+  }
   // The user works for `seconds`: some input every minute.
   void work(double seconds) {
     for (double t = 0; t < seconds; t += 60) {
