@@ -73,7 +73,8 @@ endfunction()
 # kibblet_check_layers(<folder>...)
 # Stops the configure when the library of a folder (kibblet_<folder>) links the library of itself
 # or of a folder listed after it, so the folders stay a line without cycles. The libraries inside
-# platform/ (kibblet_layers, kibblet_panel) rank with platform.
+# platform/ (kibblet_layers, kibblet_panel) rank with platform; the pet view (pet/view,
+# kibblet_petview) stands on the effects and ranks with them.
 function(kibblet_check_layers)
   set(rank 0)
   foreach(folder ${ARGN})
@@ -82,6 +83,9 @@ function(kibblet_check_layers)
   endforeach()
   set(rank_kibblet_layers 0)
   set(rank_kibblet_panel 0)
+  if(DEFINED rank_kibblet_effects)
+    set(rank_kibblet_petview ${rank_kibblet_effects})
+  endif()
   foreach(folder ${ARGN})
     if(NOT TARGET kibblet_${folder})
       continue()
