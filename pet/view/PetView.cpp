@@ -283,7 +283,6 @@ void PetView::step() {
     // The first step of an active spell only records the time; an inactive view's brain does
     // not advance.
     if (isActive_) lastStep_ = now;
-    if (!isActive_) render();
     return;
   }
   double dt = now - *lastStep_;
