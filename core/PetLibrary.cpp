@@ -13,6 +13,7 @@
 
 #include "core/ImagePet.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 
 namespace kibblet {
 
@@ -84,11 +85,10 @@ std::optional<QImage> PetLibrary::previewImage(const QImage& frame) {
 }
 
 PetPack PetLibrary::loadFolder(const QString& folder) {
-  QFile file(folder + QStringLiteral("/pack.json"));
-  if (!file.open(QIODevice::ReadOnly)) throw PackError::missingManifest();
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) throw PackError::missingManifest();
-  const PackManifest manifest = readManifest(bytes);
+  const std::optional<QByteArray> bytes = platform::readRegularFile(
+      folder + QStringLiteral("/pack.json"), pack_limits::kMaxManifestBytes);
+  if (!bytes) throw PackError::missingManifest();
+  const PackManifest manifest = readManifest(*bytes);
   return PetPack(folderId(QFileInfo(folder).fileName()), manifest,
                  PetPack::Source::folderAt(folder),
                  [&folder](const QString& sheet) { return PetPack::loadSheet(sheet, folder); });

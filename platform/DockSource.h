@@ -1,6 +1,6 @@
 #pragma once
 // What the desktop tells about its dock: Plank's settings, the dock and panel windows with the
-// room they reserve, the running applications and the file manager.
+// room they reserve and the part of them that takes the pointer, and the running applications.
 #include <QString>
 #include <functional>
 #include <optional>
@@ -26,6 +26,8 @@ struct PlankSettings {
   std::optional<int> iconSize;        // points
   std::optional<double> unhideDelay;  // milliseconds
   std::vector<PlankItem> items;       // in the dock's order
+  std::optional<bool> showDockItem;   // Plank's own tile, first on the dock
+  std::optional<bool> pinnedOnly;     // running applications without an item get no tile
 };
 
 // The side of the screen a window reserves room on.
@@ -37,6 +39,9 @@ struct DockWindow {
   layers::Rect frame;                  // in the model's coordinates
   std::optional<StrutSide> strutSide;  // the side of its widest strut; none without a strut
   double strut = 0;                    // the room it reserves on that side
+  // The bounding box of the part of the window that takes the pointer (its X input shape), in
+  // the model's coordinates; none where the server has no shape extension.
+  std::optional<layers::Rect> inputShape;
 
   friend bool operator==(const DockWindow&, const DockWindow&) = default;
 };
@@ -55,14 +60,12 @@ class DockSource {
   // desktop file ids where one is known (else their window class); empty without an X display.
   virtual std::vector<QString> runningApplications() = 0;
 
-  // The id of the desktop's default file manager; none when there is none.
-  virtual std::optional<QString> fileManager() = 0;
-
-  // Calls `changed` on the main thread whenever any of the above may have changed; an empty
-  // function stops the calls. There is one watcher at a time: watching again replaces it.
+  // Calls `changed` on the main thread whenever any of the above may have changed, a dock
+  // window's frame or input shape included; an empty function stops the calls. There is one
+  // watcher at a time: watching again replaces it.
   virtual void watch(std::function<void()> changed) = 0;
 
-  // GSettings for Plank's settings, X11 (EWMH) for the windows, GIO for the file manager.
+  // GSettings for Plank's settings, X11 (EWMH and the shape extension) for the windows.
   static DockSource& system();
 };
 

@@ -11,4 +11,11 @@ namespace kibblet::platform {
 // model's.
 layers::Rect toModelRect(const QRectF& r, const QRectF& primary);
 
+// The inverse: `r` in the model's coordinates, the result in the window system's.
+QRectF fromModelRect(const layers::Rect& r, const QRectF& primary);
+
+// A point inside a window of height `height`: y down from its top edge becomes y up from its
+// bottom edge, and back (the flip is its own inverse).
+layers::Point flipInWindow(const QPointF& p, double height);
+
 }  // namespace kibblet::platform

@@ -16,6 +16,9 @@ struct WindowInfo {
   layers::Rect bounds;  // the window with its frame, in model coordinates
   int layer = 0;  // 0 for ordinary application windows; docks, panels, menus and the like above
   std::optional<int64_t> ownerPid;  // none when the window names no process
+  // Whether the window manager shows it full screen; none where the desktop does not say. A
+  // window that is not full screen never counts as covering a screen, however large.
+  std::optional<bool> fullScreen;
 
   friend bool operator==(const WindowInfo&, const WindowInfo&) = default;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// Where the Dock is and the two lines the pets walk on, estimated from the Dock's settings and
-// the screens' frames. All geometry is in global points, y up, origin at the bottom left of the
+// Where the Dock is and the two lines the pets walk on, from the rectangle the desktop shows or
+// else estimated from the Dock's settings and the screens' frames. All geometry is in global points, y up, origin at the bottom left of the
 // primary screen.
 #include <optional>
 #include <vector>
@@ -29,7 +29,8 @@ struct DockLayout {
   // Insets of less than this many points mean the Dock is hidden or not counted.
   static constexpr double kInsetThreshold = 8;
 
-  // None when there is no screen.
+  // None when there is no screen. With the preferences' dockRect, the dock is that rectangle on
+  // the screen that holds its centre.
   static std::optional<DockLayout> compute(const DockPreferences& prefs,
                                            const std::vector<ScreenFrames>& screens);
 
@@ -40,6 +41,10 @@ struct DockLayout {
 
   static double dockLength(bool vertical, int64_t tileCount, double tileSize,
                            const layers::Rect& screenFrame);
+
+  // The layout of a dock at `dockRect` on the screen with frame `screenFrame`.
+  static DockLayout place(const DockPreferences& prefs, const layers::Rect& screenFrame,
+                          const layers::Rect& dockRect);
 
   // How far the visible frame stops short of the frame on `edge`.
   static double inset(DockEdge edge, const ScreenFrames& screen);

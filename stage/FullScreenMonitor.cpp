@@ -45,6 +45,7 @@ bool FullScreenMonitor::covers(const layers::Rect& screen, double topInset,
   for (const platform::WindowInfo& w : windows) {
     if (w.layer != 0) continue;
     if (w.ownerPid && *w.ownerPid == ownPid) continue;
+    if (w.fullScreen == false) continue;
     const layers::Rect& b = w.bounds;
     if (!std::isfinite(b.minX()) || !std::isfinite(b.minY()) || !std::isfinite(b.width()) ||
         !std::isfinite(b.height()) || b.width() < 0 || b.height() < 0)

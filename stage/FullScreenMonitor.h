@@ -47,8 +47,9 @@ class FullScreenMonitor {
   // Refreshes now and again 0.4 s later, once a workspace switch has settled.
   void scheduleRefresh();
 
-  // Whether one of `windows` (of another process, at the ordinary layer, with a proper size)
-  // covers `screen` within a point, its top allowed to stop `topInset` points lower.
+  // Whether one of `windows` (of another process, at the ordinary layer, with a proper size, not
+  // known to be anything but full screen) covers `screen` within a point, its top allowed to stop
+  // `topInset` points lower.
   static bool covers(const layers::Rect& screen, double topInset,
                      const std::vector<platform::WindowInfo>& windows, int64_t ownPid);
 

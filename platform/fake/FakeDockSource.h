@@ -9,12 +9,10 @@ class FakeDockSource final : public DockSource {
   std::optional<PlankSettings> plankSettings;
   std::vector<DockWindow> windows;
   std::vector<QString> running;
-  std::optional<QString> fileManagerId = QStringLiteral("org.gnome.Nautilus");
 
   std::optional<PlankSettings> plank() override { return plankSettings; }
   std::vector<DockWindow> dockWindows() override { return windows; }
   std::vector<QString> runningApplications() override { return running; }
-  std::optional<QString> fileManager() override { return fileManagerId; }
   void watch(std::function<void()> changed) override { changed_ = std::move(changed); }
 
   bool isWatched() const { return bool(changed_); }

@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxDockSource.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRect>
 #include <QSocketNotifier>
@@ -10,14 +11,14 @@
 #include <cstring>
 
 #include "platform/linux/X11Clients.h"
-#include "platform/linux/XcbDesktop.h"
+#include "platform/linux/XConnection.h"
 
 #pragma push_macro("signals")
 #undef signals
-#include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 #pragma pop_macro("signals")
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 namespace kibblet::platform {
@@ -71,6 +72,29 @@ std::vector<QString> stringsOf(GSettings* settings, const char* key) {
   return out;
 }
 
+std::optional<bool> flagOf(GSettings* settings, const char* key) {
+  GVariant* v = valueOf(settings, key);
+  if (!v) return std::nullopt;
+  std::optional<bool> out;
+  if (g_variant_is_of_type(v, G_VARIANT_TYPE_BOOLEAN)) out = g_variant_get_boolean(v);
+  g_variant_unref(v);
+  return out;
+}
+
+// The class half of WM_CLASS (after the instance).
+QString windowClassOf(xcb_connection_t* c, xcb_window_t w) {
+  xcb_get_property_reply_t* r = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 1024), nullptr);
+  QString out;
+  if (r && r->format == 8) {
+    const QByteArray all(static_cast<const char*>(xcb_get_property_value(r)),
+                         xcb_get_property_value_length(r));
+    out = QString::fromUtf8(all.split('\0').value(1));
+  }
+  std::free(r);
+  return out;
+}
+
 QString launcherOf(const QString& file) {
   QFile f(file);
   if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
@@ -83,31 +107,6 @@ QString launcherOf(const QString& file) {
 
 }  // namespace
 
-QString LinuxDockSource::applicationId(const QString& instance, const QString& windowClass) {
-  if (!appsByClass_) {
-    appsByClass_.emplace();
-    GList* all = g_app_info_get_all();
-    for (GList* i = all; i; i = i->next) {
-      auto* info = static_cast<GAppInfo*>(i->data);
-      QString id = QString::fromUtf8(g_app_info_get_id(info));
-      if (id.endsWith(QLatin1String(".desktop"))) id.chop(8);
-      if (!id.isEmpty()) {
-        appsByClass_->try_emplace(id.toLower(), id);
-        if (G_IS_DESKTOP_APP_INFO(info))
-          if (const char* wm = g_desktop_app_info_get_startup_wm_class(G_DESKTOP_APP_INFO(info)))
-            (*appsByClass_)[QString::fromUtf8(wm).toLower()] = id;
-      }
-      g_object_unref(info);
-    }
-    g_list_free(all);
-  }
-  for (const QString& name : {windowClass, instance}) {
-    const auto found = appsByClass_->find(name.toLower());
-    if (found != appsByClass_->end()) return found->second;
-  }
-  return instance.isEmpty() ? windowClass : instance;
-}
-
 PlankItem LinuxDockSource::itemFromLauncher(const QString& launcher) {
   if (launcher == QLatin1String("docklet://trash")) return {PlankItem::Kind::trash, {}};
   const QUrl url(launcher);
@@ -118,58 +117,6 @@ PlankItem LinuxDockSource::itemFromLauncher(const QString& launcher) {
   if (id.isEmpty()) return {PlankItem::Kind::other, {}};
   return {PlankItem::Kind::application, id};
 }
-
-// The X connection and the atoms it uses.
-struct LinuxDockSource::X {
-  XcbDesktop desktop;
-  xcb_connection_t* c = nullptr;
-  xcb_window_t root = 0;
-  xcb_atom_t clientList = 0, windowType = 0, typeDock = 0, strutPartial = 0, strut = 0,
-             workArea = 0;
-
-  // A property as 32-bit values (atoms, windows, cardinals); empty when missing.
-  std::vector<uint32_t> values(xcb_window_t w, xcb_atom_t property, xcb_atom_t type) {
-    std::vector<uint32_t> out;
-    xcb_get_property_reply_t* r =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 4096), nullptr);
-    if (r && r->format == 32) {
-      const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(r));
-      out.assign(data, data + xcb_get_property_value_length(r) / 4);
-    }
-    std::free(r);
-    return out;
-  }
-
-  // The halves of WM_CLASS: instance, then class.
-  std::pair<QString, QString> windowClass(xcb_window_t w) const {
-    std::pair<QString, QString> out;
-    xcb_get_property_reply_t* r = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 1024), nullptr);
-    if (r && r->format == 8) {
-      const char* data = static_cast<const char*>(xcb_get_property_value(r));
-      const int n = xcb_get_property_value_length(r);
-      const QByteArray all(data, n);
-      const QList<QByteArray> parts = all.split('\0');
-      if (!parts.isEmpty()) out.first = QString::fromUtf8(parts.value(0));
-      if (parts.size() > 1) out.second = QString::fromUtf8(parts.value(1));
-    }
-    std::free(r);
-    return out;
-  }
-
-  // The window's rectangle in root coordinates (y down); empty when it is gone.
-  std::optional<QRect> rootRect(xcb_window_t w) {
-    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
-    if (!g) return std::nullopt;
-    xcb_translate_coordinates_reply_t* t =
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr);
-    std::optional<QRect> out;
-    if (t) out = QRect(t->dst_x, t->dst_y, g->width, g->height);
-    std::free(t);
-    std::free(g);
-    return out;
-  }
-};
 
 LinuxDockSource::LinuxDockSource(QString launchers) : launchers_(std::move(launchers)) {
   GSettingsSchemaSource* source = g_settings_schema_source_get_default();
@@ -182,7 +129,7 @@ LinuxDockSource::LinuxDockSource(QString launchers) : launchers_(std::move(launc
 }
 
 LinuxDockSource::~LinuxDockSource() {
-  notifier_.reset();
+  delete notifier_.data();
   if (settings_) {
     if (handler_) g_signal_handler_disconnect(settings_, handler_);
     g_object_unref(settings_);
@@ -196,54 +143,55 @@ std::optional<PlankSettings> LinuxDockSource::plank() {
   out.hideMode = stringOf(settings_, "hide-mode");
   if (const auto size = numberOf(settings_, "icon-size")) out.iconSize = int(*size);
   out.unhideDelay = numberOf(settings_, "unhide-delay");
+  out.showDockItem = flagOf(settings_, "show-dock-item");
+  out.pinnedOnly = flagOf(settings_, "pinned-only");
   for (const QString& name : stringsOf(settings_, "dock-items"))
     out.items.push_back(itemFromLauncher(launcherOf(launchers_ + QLatin1Char('/') + name)));
   return out;
 }
 
-bool LinuxDockSource::connectX() {
-  if (x_ && !xcb_connection_has_error(x_->c)) return true;
-  notifier_.reset();
-  x_.reset();
-  auto x = std::make_unique<X>();
-  if (!x->desktop.connect()) return false;
-  x->c = x->desktop.connection();
-  x->root = x->desktop.root();
-  x->clientList = x->desktop.atom("_NET_CLIENT_LIST");
-  x->windowType = x->desktop.atom("_NET_WM_WINDOW_TYPE");
-  x->typeDock = x->desktop.atom("_NET_WM_WINDOW_TYPE_DOCK");
-  x->strutPartial = x->desktop.atom("_NET_WM_STRUT_PARTIAL");
-  x->strut = x->desktop.atom("_NET_WM_STRUT");
-  x->workArea = x->desktop.atom("_NET_WORKAREA");
-  x_ = std::move(x);
-  if (changed_) armX();
-  return true;
-}
-
-void LinuxDockSource::armX() {
-  // The window list and the work area (which follows the docks' struts) live on the root.
-  const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-  xcb_change_window_attributes(x_->c, x_->root, XCB_CW_EVENT_MASK, &mask);
-  xcb_flush(x_->c);
-  notifier_ =
-      std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(x_->c), QSocketNotifier::Read);
-  QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
-                   [this] { readX(); });
+std::vector<uint32_t> LinuxDockSource::dockWindowIds() {
+  std::vector<uint32_t> out;
+  if (!query_.connect()) return out;
+  const uint32_t typeDock = query_.atom("_NET_WM_WINDOW_TYPE_DOCK");
+  const uint32_t windowType = query_.atom("_NET_WM_WINDOW_TYPE");
+  for (uint32_t w : query_.property32(query_.root(), query_.atom("_NET_CLIENT_LIST"),
+                                      XCB_ATOM_WINDOW)
+                        .value_or(std::vector<uint32_t>{})) {
+    const auto types = query_.property32(w, windowType, XCB_ATOM_ATOM);
+    if (types && std::find(types->begin(), types->end(), typeDock) != types->end())
+      out.push_back(w);
+  }
+  return out;
 }
 
 std::vector<DockWindow> LinuxDockSource::dockWindows() {
   std::vector<DockWindow> out;
-  if (!connectX()) return out;
-  for (xcb_window_t w : x_->values(x_->root, x_->clientList, XCB_ATOM_WINDOW)) {
-    const std::vector<uint32_t> types = x_->values(w, x_->windowType, XCB_ATOM_ATOM);
-    if (std::find(types.begin(), types.end(), x_->typeDock) == types.end()) continue;
-    const std::optional<QRect> rect = x_->rootRect(w);
-    if (!rect) continue;
+  if (changed_ && !noticesArmed()) armNotices();
+  const std::vector<uint32_t> ids = dockWindowIds();
+  if (ids.empty()) return out;
+  xcb_connection_t* c = query_.connection();
+  const xcb_query_extension_reply_t* shape = xcb_get_extension_data(c, &xcb_shape_id);
+  const bool hasShape = shape && shape->present;
+  const uint32_t strutPartial = query_.atom("_NET_WM_STRUT_PARTIAL");
+  const uint32_t strutAtom = query_.atom("_NET_WM_STRUT");
+  for (uint32_t w : ids) {
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+    xcb_translate_coordinates_reply_t* t = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, w, query_.root(), 0, 0), nullptr);
+    const bool present = g && t;
+    const QRect rect = present ? QRect(t->dst_x, t->dst_y, g->width, g->height) : QRect();
+    std::free(g);
+    std::free(t);
+    if (!present) continue;
+
     DockWindow d;
-    d.windowClass = x_->windowClass(w).second;
-    d.frame = x_->desktop.toModel(rect->x(), rect->y(), rect->width(), rect->height());
-    std::vector<uint32_t> strut = x_->values(w, x_->strutPartial, XCB_ATOM_CARDINAL);
-    if (strut.size() < 4) strut = x_->values(w, x_->strut, XCB_ATOM_CARDINAL);
+    d.windowClass = windowClassOf(c, w);
+    d.frame = query_.toModel(rect.x(), rect.y(), rect.width(), rect.height());
+    std::vector<uint32_t> strut =
+        query_.property32(w, strutPartial, XCB_ATOM_CARDINAL).value_or(std::vector<uint32_t>{});
+    if (strut.size() < 4)
+      strut = query_.property32(w, strutAtom, XCB_ATOM_CARDINAL).value_or(std::vector<uint32_t>{});
     if (strut.size() >= 4) {
       // left, right, top, bottom
       const StrutSide sides[] = {StrutSide::left, StrutSide::right, StrutSide::top,
@@ -254,8 +202,25 @@ std::vector<DockWindow> LinuxDockSource::dockWindows() {
           d.strutSide = sides[i];
         }
     }
+    if (hasShape) {
+      xcb_shape_get_rectangles_reply_t* r = xcb_shape_get_rectangles_reply(
+          c, xcb_shape_get_rectangles(c, w, XCB_SHAPE_SK_INPUT), nullptr);
+      if (r) {
+        // The rectangles are relative to the window's origin.
+        QRect box;
+        const xcb_rectangle_t* rects = xcb_shape_get_rectangles_rectangles(r);
+        for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(r); ++i)
+          box |= QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+        box.translate(rect.topLeft());
+        if (box.isEmpty()) box = QRect(rect.topLeft(), QSize(0, 0));
+        d.inputShape = query_.toModel(box.x(), box.y(), box.width(), box.height());
+      }
+      std::free(r);
+    }
     out.push_back(d);
   }
+  query_.discardQueued();  // errors for windows that went away meanwhile
+  follow(ids);
   return out;
 }
 
@@ -264,20 +229,9 @@ std::vector<QString> LinuxDockSource::runningApplications() {
   if (!clients_) clients_ = std::make_unique<XConnection>();
   for (const X11Client& client : listX11Clients(*clients_)) {
     if (!client.isRegular || client.appID.isEmpty()) continue;
-    const QString id = applicationId(client.appID, client.appID);
-    if (std::find(out.begin(), out.end(), id) == out.end()) out.push_back(id);
+    if (std::find(out.begin(), out.end(), client.appID) == out.end()) out.push_back(client.appID);
   }
   return out;
-}
-
-std::optional<QString> LinuxDockSource::fileManager() {
-  GAppInfo* info = g_app_info_get_default_for_type("inode/directory", FALSE);
-  if (!info) return std::nullopt;
-  QString id = QString::fromUtf8(g_app_info_get_id(info));
-  g_object_unref(info);
-  if (id.endsWith(QLatin1String(".desktop"))) id.chop(8);
-  if (id.isEmpty()) return std::nullopt;
-  return id;
 }
 
 void LinuxDockSource::notify() {
@@ -288,18 +242,65 @@ void LinuxDockSource::settingsChanged(_GSettings*, char*, void* self) {
   static_cast<LinuxDockSource*>(self)->notify();
 }
 
-void LinuxDockSource::readX() {
-  if (xcb_connection_has_error(x_->c)) {
+bool LinuxDockSource::noticesArmed() const {
+  return notifier_ && notices_.connection() && !xcb_connection_has_error(notices_.connection());
+}
+
+void LinuxDockSource::armNotices() {
+  delete notifier_.data();
+  followed_.clear();
+  shapeNotice_ = 0;
+  if (!QCoreApplication::instance() || !notices_.connect()) return;
+  xcb_connection_t* c = notices_.connection();
+  // Everything that waits for a reply comes before the first notice is asked for.
+  for (const char* name : {"_NET_CLIENT_LIST", "_NET_WORKAREA"}) notices_.atom(name);
+  const xcb_query_extension_reply_t* shape = xcb_get_extension_data(c, &xcb_shape_id);
+  if (shape && shape->present) shapeNotice_ = shape->first_event + XCB_SHAPE_NOTIFY;
+  // The window list and the work area (which follows the docks' struts) live on the root.
+  const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_change_window_attributes(c, notices_.root(), XCB_CW_EVENT_MASK, &mask);
+  xcb_flush(c);
+  notifier_ = new QSocketNotifier(xcb_get_file_descriptor(c), QSocketNotifier::Read,
+                                  QCoreApplication::instance());
+  QObject::connect(notifier_.data(), &QSocketNotifier::activated, [this] { readNotices(); });
+  follow(dockWindowIds());
+}
+
+void LinuxDockSource::follow(const std::vector<uint32_t>& windows) {
+  if (!noticesArmed()) return;
+  xcb_connection_t* c = notices_.connection();
+  const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+  bool asked = false;
+  for (uint32_t w : windows) {
+    if (!followed_.insert(w).second) continue;
+    // Neither request has a reply; a window that is gone by now gives an error notice.
+    xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &mask);
+    if (shapeNotice_) xcb_shape_select_input(c, w, 1);
+    asked = true;
+  }
+  std::erase_if(followed_, [&](uint32_t w) {
+    return std::find(windows.begin(), windows.end(), w) == windows.end();
+  });
+  if (asked) xcb_flush(c);
+}
+
+void LinuxDockSource::readNotices() {
+  xcb_connection_t* c = notices_.connection();
+  if (!c || xcb_connection_has_error(c)) {
     // The server went away; the next reading connects again.
-    notifier_->setEnabled(false);
+    if (notifier_) notifier_->setEnabled(false);
     notify();
     return;
   }
   bool changed = false;
-  while (xcb_generic_event_t* e = xcb_poll_for_event(x_->c)) {
-    if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+  while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+    const uint8_t type = e->response_type & 0x7f;
+    if (type == XCB_PROPERTY_NOTIFY) {
       const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
-      if (p->atom == x_->clientList || p->atom == x_->workArea) changed = true;
+      if (p->atom == notices_.atom("_NET_CLIENT_LIST") || p->atom == notices_.atom("_NET_WORKAREA"))
+        changed = true;
+    } else if (type == XCB_CONFIGURE_NOTIFY || (shapeNotice_ && type == shapeNotice_)) {
+      changed = true;
     }
     std::free(e);
   }
@@ -314,7 +315,7 @@ void LinuxDockSource::watch(std::function<void()> changed) {
         g_signal_connect(settings_, "changed", G_CALLBACK(&LinuxDockSource::settingsChanged), this);
     (void)plank();  // GSettings reports changes only of keys read since
   }
-  if (!notifier_ && connectX() && !notifier_) armX();
+  if (!noticesArmed()) armNotices();
 }
 
 DockSource& DockSource::system() {

@@ -1,15 +1,17 @@
 #pragma once
 // The desktop's dock: Plank's settings through GSettings (its launcher files for the items), the
-// dock windows and task-bar applications through EWMH on a connection of its own to $DISPLAY,
-// and the file manager through GIO's default application for folders.
+// dock windows with their struts and input shapes and the task-bar applications through EWMH and
+// the shape extension on $DISPLAY. Replies are read on one X connection and notices on another,
+// so waiting for a reply never leaves a notice unseen in the connection's queue.
+#include <QPointer>
 #include <QString>
-#include <map>
 #include <memory>
+#include <set>
 
 #include "platform/DockSource.h"
+#include "platform/linux/XcbDesktop.h"
 
 struct _GSettings;
-struct xcb_connection_t;
 class QSocketNotifier;
 
 namespace kibblet::platform {
@@ -29,7 +31,6 @@ class LinuxDockSource final : public DockSource {
   std::optional<PlankSettings> plank() override;
   std::vector<DockWindow> dockWindows() override;
   std::vector<QString> runningApplications() override;
-  std::optional<QString> fileManager() override;
   void watch(std::function<void()> changed) override;
 
   // What a launcher file's Launcher= line names: an application's desktop file, Plank's Trash
@@ -37,26 +38,26 @@ class LinuxDockSource final : public DockSource {
   static PlankItem itemFromLauncher(const QString& launcher);
 
  private:
-  struct X;
-  // The desktop file id of the application with this window class (or GTK application id): the
-  // one naming it as its StartupWMClass, else the one named like it (in any case), else the
-  // name itself.
-  QString applicationId(const QString& instance, const QString& windowClass);
-
   static void settingsChanged(_GSettings*, char*, void* self);
-  bool connectX();
-  void armX();
-  void readX();
+  // The dock-type windows of the client list, on the query connection.
+  std::vector<uint32_t> dockWindowIds();
+  bool noticesArmed() const;
+  void armNotices();
+  // Asks for notices of the frames and input shapes of these windows (once per window).
+  void follow(const std::vector<uint32_t>& windows);
+  void readNotices();
   void notify();
 
   QString launchers_;
   _GSettings* settings_ = nullptr;
   unsigned long handler_ = 0;
-  std::unique_ptr<X> x_;
+  XcbDesktop query_;
+  XcbDesktop notices_;
+  uint8_t shapeNotice_ = 0;        // the shape extension's notice code on `notices_`; 0 without it
+  std::set<uint32_t> followed_;    // the windows `notices_` hears about
+  QPointer<QSocketNotifier> notifier_;  // owned by the application, which may go first
   std::unique_ptr<XConnection> clients_;  // for the task-bar windows
-  std::unique_ptr<QSocketNotifier> notifier_;
   std::function<void()> changed_;
-  std::optional<std::map<QString, QString>> appsByClass_;  // lower-case names to desktop file ids
 };
 
 }  // namespace kibblet::platform

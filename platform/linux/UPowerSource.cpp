@@ -1,5 +1,6 @@
 #include "platform/linux/UPowerSource.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/linux/DBus.h"
@@ -35,7 +36,9 @@ PowerSourceInfo UPowerSource::describe(const QVariantMap& device, bool onBattery
                            device.value("PowerSupply").toBool() &&
                            device.value("IsPresent", true).toBool();
   if (device.contains("Percentage")) {
-    info.currentCapacity = std::llround(device.value("Percentage").toDouble());
+    // Whole percents, truncated like the capacities of other sources: 19.6 % is below 20 %.
+    const double percent = device.value("Percentage").toDouble();
+    info.currentCapacity = std::isfinite(percent) ? int64_t(std::floor(std::clamp(percent, 0.0, 100.0))) : 0;
     info.maxCapacity = 100;
   }
   info.onBatteryPower = onBattery;

@@ -28,7 +28,7 @@ QString checkedAppID(const QByteArray& raw) {
   return id;
 }
 
-std::vector<X11Client> listX11Clients(XConnection& x) {
+std::vector<X11Client> listX11Clients(XConnection& x, const DesktopFileIds& ids) {
   std::vector<X11Client> clients;
   if (!x.isOpen()) return clients;
   const xcb_atom_t utf8 = x.atom("UTF8_STRING");
@@ -53,13 +53,12 @@ std::vector<X11Client> listX11Clients(XConnection& x) {
     if (client.isOwn) {
       client.appID = QString::fromLatin1(kApplicationId);
     } else {
-      client.appID = checkedAppID(x.propertyBytes(window, gtkAppID, utf8));
-      if (client.appID.isEmpty()) {
-        // WM_CLASS holds the instance and the class, each ending in a zero byte.
-        const QList<QByteArray> parts =
-            x.propertyBytes(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
-        if (parts.size() >= 2) client.appID = checkedAppID(parts[1]);
-      }
+      // WM_CLASS holds the instance and the class, each ending in a zero byte.
+      const QList<QByteArray> parts =
+          x.propertyBytes(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
+      client.appID = ids.idFor({checkedAppID(x.propertyBytes(window, gtkAppID, utf8)),
+                                parts.size() >= 2 ? checkedAppID(parts[1]) : QString(),
+                                checkedAppID(parts.value(0))});
     }
     const std::vector<uint32_t> state = x.property32(window, netWmState, XCB_ATOM_ATOM);
     const std::vector<uint32_t> types = x.property32(window, windowType, XCB_ATOM_ATOM);

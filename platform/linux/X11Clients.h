@@ -5,14 +5,16 @@
 #include <QString>
 #include <vector>
 
+#include "platform/linux/DesktopFileIds.h"
 #include "platform/linux/XConnection.h"
 
 namespace kibblet::platform {
 
 struct X11Client {
   xcb_window_t window = XCB_WINDOW_NONE;
-  // The application's id: its GTK application id when set, else the class part of WM_CLASS;
-  // empty when neither is set or usable. kApplicationId for this process's own windows.
+  // The application's desktop-file id, found from its GTK application id and WM_CLASS (see
+  // DesktopFileIds); empty when none of them is set or usable. kApplicationId for this process's
+  // own windows.
   QString appID;
   bool isOwn = false;      // _NET_WM_PID is this process
   bool isRegular = false;  // a normal or dialog window (or untyped), not kept off the taskbar
@@ -21,7 +23,8 @@ struct X11Client {
 };
 
 // The clients in the window manager's order; empty without a window manager or a display.
-std::vector<X11Client> listX11Clients(XConnection& x);
+std::vector<X11Client> listX11Clients(XConnection& x,
+                                      const DesktopFileIds& ids = DesktopFileIds::installed());
 
 // An application id taken from a window property: printable, at most 255 characters, no path
 // separators; empty otherwise.

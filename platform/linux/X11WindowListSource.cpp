@@ -32,6 +32,10 @@ std::optional<std::vector<WindowInfo>> X11WindowListSource::windows() {
   const auto current =
       query_.property32(root, query_.atom("_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
   const uint32_t hidden = query_.atom("_NET_WM_STATE_HIDDEN");
+  const uint32_t fullScreen = query_.atom("_NET_WM_STATE_FULLSCREEN");
+  // A window manager that does not know the full-screen state says nothing by its absence.
+  const bool tellsFullScreen = contains(
+      query_.property32(root, query_.atom("_NET_SUPPORTED"), XCB_ATOM_ATOM), fullScreen);
   const uint32_t typeDesktop = query_.atom("_NET_WM_WINDOW_TYPE_DESKTOP");
   const uint32_t typeNormal = query_.atom("_NET_WM_WINDOW_TYPE_NORMAL");
   const uint32_t typeDialog = query_.atom("_NET_WM_WINDOW_TYPE_DIALOG");
@@ -88,6 +92,9 @@ std::optional<std::vector<WindowInfo>> X11WindowListSource::windows() {
     const bool ordinary =
         !type || type->empty() || contains(type, typeNormal) || contains(type, typeDialog);
     info.layer = ordinary ? 0 : 1;
+    // A maximised window is as large as the work area, which is the whole screen when no panel
+    // reserves room; only the full-screen state tells the two apart.
+    if (tellsFullScreen) info.fullScreen = contains(state, fullScreen);
     const auto pid = query_.property32(w, pidAtom, XCB_ATOM_CARDINAL);
     if (pid && !pid->empty()) info.ownerPid = int64_t(pid->front());
     result.push_back(info);
@@ -133,8 +140,9 @@ void X11WindowListSource::followActiveWindow() {
   const auto active =
       notices_.property32(notices_.root(), notices_.atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
   const uint32_t window = active && !active->empty() ? active->front() : 0;
-  if (window == activeWindow_) return;
-  if (activeWindow_) {
+  // Asked again even for the same id: a window that closed and a new one that reuses its id
+  // share nothing, the notices asked for included.
+  if (activeWindow_ && activeWindow_ != window) {
     const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
     xcb_change_window_attributes(c, activeWindow_, XCB_CW_EVENT_MASK, &none);
   }
@@ -157,6 +165,8 @@ void X11WindowListSource::readNotices() {
       const uint32_t atom = notice->atom;
       if (notice->window == notices_.root()) {
         if (atom == notices_.atom("_NET_CLIENT_LIST")) {
+          followActiveWindow();
+          xcb_flush(c);
           announce(WindowListChange::clientList);
         } else if (atom == notices_.atom("_NET_ACTIVE_WINDOW")) {
           followActiveWindow();

@@ -185,7 +185,7 @@ TEST(UPowerSource, DescribesADevice) {
     std::optional<int64_t> current;
     std::optional<bool> charging, charged;
   } cases[] = {
-      {"discharging laptop battery",
+      {"discharging laptop battery: 79.6 % is 79, truncated",
        {{"Type", 2u},
         {"PowerSupply", true},
         {"IsPresent", true},
@@ -193,7 +193,14 @@ TEST(UPowerSource, DescribesADevice) {
         {"State", 2u}},
        true,
        true,
-       80,
+       79,
+       false,
+       false},
+      {"19.6 % is 19, below the low mark",
+       {{"Type", 2u}, {"PowerSupply", true}, {"Percentage", 19.6}, {"State", 2u}},
+       true,
+       true,
+       19,
        false,
        false},
       {"charging",

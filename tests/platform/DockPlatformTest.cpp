@@ -2,8 +2,10 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/ScreenCoordinates.h"
+#include "platform/linux/DesktopFileIds.h"
 #include "platform/linux/LinuxDockSource.h"
 #include "platform/linux/QtScreenSource.h"
 
@@ -51,6 +53,38 @@ TEST(LinuxDockSource, LaunchersNameApplicationsTheTrashOrSomethingElse) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(LinuxDockSource::itemFromLauncher(c.launcher), c.expected) << c.launcher;
+}
+
+TEST(DesktopFileIds, AClientIsNamedByTheDesktopFileOfItsApplication) {
+  std::vector<std::pair<QString, QString>> files{
+      {"display-im6.q16", ""},        {"org.gnome.Nautilus", "org.gnome.Nautilus"},
+      {"firefox-esr", "Firefox-esr"}, {"com.visualstudio.code", "Code"},
+      {"gimp", ""},                   {"org.gimp.GIMP", "gimp"},
+      {"vim", ""}};
+  for (const bool reversed : {false, true}) {  // the order the files are read in does not matter
+    if (reversed) std::reverse(files.begin(), files.end());
+    DesktopFileIds::Index index;
+    for (const auto& [id, wmClass] : files) DesktopFileIds::add(index, id, wmClass);
+    const DesktopFileIds ids(std::move(index));
+    struct Case {
+      const char* name;
+      QString gtk, wmClass, instance;
+      QString expected;
+    };
+    const Case cases[] = {
+        {"the class in another case", "", "Display-im6.q16", "display-im6.q16", "display-im6.q16"},
+        {"the GTK application id", "org.gnome.Nautilus", "Org.gnome.Nautilus", "nautilus",
+         "org.gnome.Nautilus"},
+        {"StartupWMClass", "", "Firefox-esr", "Navigator", "firefox-esr"},
+        {"StartupWMClass unlike the file's name", "", "Code", "code", "com.visualstudio.code"},
+        {"StartupWMClass wins over a file named the same", "", "Gimp", "gimp", "org.gimp.GIMP"},
+        {"the instance when the class names nothing", "", "Xterm-like", "vim", "vim"},
+        {"no desktop file: the class as it stands", "", "Xmessage", "xmessage", "Xmessage"},
+        {"no names", "", "", "", ""},
+    };
+    for (const Case& c : cases)
+      EXPECT_EQ(ids.idFor({c.gtk, c.wmClass, c.instance}), c.expected) << c.name << reversed;
+  }
 }
 
 TEST(QtScreenSource, GivesThePrimaryScreenFirstWithYUp) {

@@ -91,13 +91,13 @@ TEST_F(DockGeometryMonitorTest, OneNotificationPerRealChange) {
   EXPECT_TRUE(monitor.layout());
   EXPECT_EQ(notices, 2);
 
-  dock.plankSettings = platform::PlankSettings{"bottom", "auto", 48, 0, {}};
-  dock.windows = {{"Plank", {0, 0, 1440, 100}, std::nullopt, 0}};
+  dock.plankSettings = platform::PlankSettings{"bottom", "auto", 48, 0, {}, {}, {}};
+  dock.windows = {{"Plank", {0, 0, 1440, 100}, std::nullopt, 0, std::nullopt}};
   dock.fire();
   scheduler.advance(1);
   EXPECT_TRUE(monitor.layout()->autoHides);
-  EXPECT_DOUBLE_EQ(monitor.layout()->dockRect.width(), 4 * 48 * 1.1 + 48 * 0.3)
-      << "file manager, gedit, vlc, Trash";
+  EXPECT_DOUBLE_EQ(monitor.layout()->dockRect.width(), 2 * 1.25 * 48 + 4)
+      << "gedit and vlc, with no input shape to measure the dock by";
   EXPECT_EQ(notices, 3);
 }
 

@@ -17,8 +17,9 @@ using platform::WindowListChange;
 
 constexpr int64_t kOwnPid = 4242;
 
-WindowInfo window(Rect bounds, std::optional<int64_t> pid = 7, int layer = 0) {
-  return WindowInfo{bounds, layer, pid};
+WindowInfo window(Rect bounds, std::optional<int64_t> pid = 7, int layer = 0,
+                  std::optional<bool> fullScreen = std::nullopt) {
+  return WindowInfo{bounds, layer, pid, fullScreen};
 }
 
 TEST(FullScreenCover, Cases) {
@@ -41,6 +42,12 @@ TEST(FullScreenCover, Cases) {
       {"two points short at the top", screen, 0, {window(Rect(0, 0, 1440, 898))}, false},
       {"two points short at the bottom", screen, 0, {window(Rect(0, 2, 1440, 898))}, false},
       {"a panel's layer", screen, 0, {window(screen, 7, 1)}, false},
+      {"the window manager's full-screen state", screen, 0, {window(screen, 7, 0, true)}, true},
+      {"a maximised window as large as the screen, with no panel reserving room",
+       screen,
+       0,
+       {window(screen, 7, 0, false)},
+       false},
       {"a window larger than the screen", screen, 0, {window(Rect(-10, -10, 1460, 920))}, true},
       {"the top inset lets the window start below the camera housing",
        Rect(0, 0, 1512, 982),

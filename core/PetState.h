@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <optional>
 
+#include "core/PetSound.h"
 #include "core/RawName.h"
-#include "pet/PetSound.h"
 
 namespace kibblet {
 

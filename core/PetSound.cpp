@@ -1,4 +1,4 @@
-#include "pet/PetSound.h"
+#include "core/PetSound.h"
 
 namespace kibblet {
 

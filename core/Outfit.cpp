@@ -1,4 +1,4 @@
-#include "pet/Outfit.h"
+#include "core/Outfit.h"
 
 namespace kibblet {
 

@@ -1,4 +1,4 @@
-#include "core/LinkCommandHandler.h"
+#include "monitors/LinkCommandHandler.h"
 
 namespace kibblet {
 

@@ -1,4 +1,4 @@
-#include "pet/PetState.h"
+#include "core/PetState.h"
 
 namespace kibblet {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/Outfit.h"
 #include "core/RawName.h"
-#include "pet/Outfit.h"
 
 namespace kibblet {
 

@@ -1,0 +1,84 @@
+#pragma once
+// Everything the overlay controller reaches outside itself: the scheduler and clocks, the
+// desktop's sources for each monitor, the shared records it takes without owning, and the panel
+// maker. system() gives the real desktop; tests fill one with fakes.
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "core/PetDiary.h"
+#include "core/RequestCounters.h"
+#include "monitors/FocusMode.h"
+#include "monitors/SystemMonitor.h"
+#include "pet/SoundPlayer.h"
+#include "platform/ActivitySource.h"
+#include "platform/AppearanceSource.h"
+#include "platform/AudioOutputSource.h"
+#include "platform/BadgeSource.h"
+#include "platform/CalendarSource.h"
+#include "platform/DockSource.h"
+#include "platform/DownloadFolderSource.h"
+#include "platform/HangSource.h"
+#include "platform/MediaPlayerSource.h"
+#include "platform/MonotonicClock.h"
+#include "platform/NetworkPathSource.h"
+#include "platform/PointerSource.h"
+#include "platform/RandomSource.h"
+#include "platform/Scheduler.h"
+#include "platform/ScreenSource.h"
+#include "platform/ScreenshotSource.h"
+#include "platform/TrashSource.h"
+#include "platform/VolumeSource.h"
+#include "platform/WallClock.h"
+#include "platform/WindowListSource.h"
+#include "platform/panel/PanelWindow.h"
+
+namespace kibblet {
+
+struct OverlayServices {
+  platform::Scheduler& scheduler;
+  const platform::MonotonicClock& clock;
+  platform::WallClock& wallClock;
+  platform::RandomSource& random;
+
+  // The dock and the screens.
+  platform::DockSource& dock;
+  platform::ScreenSource& screens;
+  platform::PointerSource& pointer;
+  platform::WindowListSource& windows;
+
+  // The monitors' sources.
+  platform::ActivitySource& activity;
+  SystemMonitor::Sources systemSources;
+  platform::NetworkPathSource& network;
+  platform::MediaPlayerSource& players;
+  platform::AudioOutputSource& audioOutput;
+  platform::CalendarSource& calendars;
+  platform::TrashSource& trash;
+  platform::BadgeSource& badges;
+  platform::DownloadFolderSource& downloads;
+  platform::VolumeSource& volumes;
+  platform::AppearanceSource& appearance;
+  platform::HangSource& hangs;
+  platform::ScreenshotSource& screenshots;
+
+  // Shared records, owned elsewhere.
+  PetDiary& diary;
+  FocusMode& focusMode;
+  Treats& treats;
+  BallThrows& ballThrows;
+  Baths& baths;
+  ButterflyCalls& butterflyCalls;
+  ReactionPreviews& reactionPreviews;
+  SoundPlayer& sounds;
+
+  std::function<std::unique_ptr<platform::PanelWindow>()> makePanel;
+  QString ownBundleID;
+  int64_t ownPid = 0;
+
+  // The running desktop, the shared records and the X11 panel.
+  static OverlayServices desktop();
+};
+
+}  // namespace kibblet
