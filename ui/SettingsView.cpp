@@ -46,7 +46,7 @@ SettingsView::SettingsView(SettingsServices services, QWidget* parent)
                                         s.scheduler);
   pets_ = new PetsListView(s.settings, s.library, s.desktop, s.scheduler);
   about_ = new AboutSettingsTab(s.updates, s.resources, s.desktop, s.runtimeFolder, s.scheduler);
-  addTab(general_, symbolTabIcon(QStringLiteral("gearshape"), palette()), QStringLiteral("General"));
+  addTab(general_, symbolTabIcon(QStringLiteral("gearshape.fill"), palette()), QStringLiteral("General"));
   addTab(reactions_, symbolTabIcon(QStringLiteral("sparkles"), palette()), QStringLiteral("Reactions"));
   addTab(pets_, symbolTabIcon(QStringLiteral("CorgiSilhouette"), palette()), QStringLiteral("Pets"));
   addTab(about_, symbolTabIcon(QStringLiteral("info.circle"), palette()), QStringLiteral("About"));

@@ -52,7 +52,7 @@ TEST(SettingsWindow, FourTabsWithTheirIcons) {
 
 TEST(SettingsWindow, EverySymbolTheWindowDrawsHasAGlyph) {
   const char* symbols[] = {
-      "gearshape", "sparkles", "info.circle", "figure.walk.motion", "ellipsis.circle.fill",
+      "gearshape.fill", "sparkles", "info.circle", "figure.walk.motion", "ellipsis.circle.fill",
       "speaker.wave.2.fill", "slider.horizontal.3", "speaker.fill", "speaker.wave.3.fill", "power",
       "exclamationmark.triangle.fill", "dock.rectangle", "play.circle", "lock.shield",
       "clock.fill", "moon.circle.fill", "arrow.triangle.2.circlepath", "hand.raised.fill",
