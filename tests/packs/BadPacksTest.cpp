@@ -243,6 +243,12 @@ TEST(BadPacks, EachEndsAsItsMessageAndTheOthersStillLoad) {
       // Packs that load.
       {"good-emoji-name", named("\"" + emoji40 + "\"", R"("idle": {"frames": [0, 0], "fps": 1})"),
        sheet(1, 1, 4), ""},
+      // A U+FEFF is a character of the name or the sheet's name like any other.
+      {"good-bom-name", named(QString(QChar(0xFEFF)).prepend('"').append('"'),
+                              R"("idle": {"frames": [0, 0], "fps": 1})"),
+       sheet(1, 1, 4), ""},
+      {"bom-sheet-name", sheetNamed(QString(QChar(0xFEFF)).prepend('"').append("s.png\"")),
+       sheet(1, 1, 4), "\"\ufeffs.png\" is missing."},
       {"good-upper-case-png", sheetNamed(R"("X.PNG")"), sheet(1, 1, 4, "X.PNG"), ""},
       {"good-at-limit",
        anim(R"({"width": 1, "height": 1})", idle,
