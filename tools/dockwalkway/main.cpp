@@ -1,13 +1,18 @@
 // Prints the Dock layout this desktop gives, in model points (y up) and in X pixels (y down),
-// and the dock windows it was read from.
+// and the dock windows it was read from; with --follow, again after every change, and when an
+// auto-hiding dock counts as revealed or hidden.
 #include <QGuiApplication>
 #include <QTextStream>
+#include <QTimer>
 
 #include "platform/DockSource.h"
+#include "platform/MonotonicClock.h"
 #include "platform/Observable.h"
+#include "platform/PointerSource.h"
 #include "platform/ScreenSource.h"
 #include "platform/linux/QtScheduler.h"
 #include "stage/DockGeometryMonitor.h"
+#include "stage/DockRevealMonitor.h"
 
 namespace {
 
@@ -69,15 +74,33 @@ int main(int argc, char** argv) {
                                        kibblet::platform::QtScheduler::instance());
   print(reader, monitor.layout());
   if (!follow) return 0;
+  // While following, an auto-hiding dock's reveal is told too, from the pointer read every 50 ms.
+  kibblet::DockRevealMonitor reveal(kibblet::platform::PointerSource::system(),
+                                    kibblet::platform::QtScheduler::instance(),
+                                    kibblet::platform::SystemMonotonicClock::instance());
+  reveal.setLayout(monitor.layout());
+  QTimer pointer;
+  QObject::connect(&pointer, &QTimer::timeout, [&] { reveal.update(); });
+  pointer.start(50);
   // One-shot tracking, armed again after every change.
   std::function<void()> arm = [&] {
     kibblet::platform::track([&] { (void)monitor.layout(); },
                              [&] {
                                out << "-- changed\n";
                                print(reader, monitor.layout());
+                               reveal.setLayout(monitor.layout());
                                arm();
                              });
   };
   arm();
+  std::function<void()> armReveal = [&] {
+    kibblet::platform::track([&] { (void)reveal.isRevealed(); },
+                             [&] {
+                               out << (reveal.isRevealed() ? "-- revealed\n" : "-- hidden\n");
+                               out.flush();
+                               armReveal();
+                             });
+  };
+  armReveal();
   return app.exec();
 }

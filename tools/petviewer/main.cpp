@@ -78,8 +78,12 @@ int writePicture(const viewer::Options& o, PetPack pack) {
   if (o.crop) {
     // The pet and what is near it: its frame grown by its own height on every side.
     layers::Rect f = view.sprite().frame();
-    const double m = std::max(f.width(), f.height());
-    f = f.insetBy(-m, -m).united(view.ball().looseLayer->frame());
+    const double m = 0.3 * std::max(f.width(), f.height());
+    f = f.insetBy(-m, -m);
+    if (!view.ball().loose().isHidden()) {
+      f = f.united(view.layer()->convertRect(view.ball().loose().frame(), *view.ball().looseLayer)
+                       .insetBy(-m, -m));
+    }
     const double r = o.pixelRatio;
     const QRect box(static_cast<int>(f.minX() * r), static_cast<int>((size.height - f.maxY()) * r),
                     static_cast<int>(f.width() * r), static_cast<int>(f.height() * r));
