@@ -18,9 +18,19 @@
 namespace kibblet {
 
 struct PetLibrary::Entry::Preview {
+  QString source;  // the folder, sheet and frame it is cut from; empty for a built-in pet
   std::function<std::optional<QImage>()> make;  // none once made
   std::optional<QImage> made;
 };
+
+bool PetLibrary::Entry::operator==(const Entry& o) const {
+  if (id != o.id || name != o.name || isBuiltIn != o.isBuiltIn || isPixelArt != o.isPixelArt)
+    return false;
+  if (previewSource == o.previewSource) return true;
+  if (!previewSource || !o.previewSource) return false;
+  if (previewSource->source != o.previewSource->source) return false;
+  return !previewSource->source.isEmpty() || preview() == o.preview();
+}
 
 namespace {
 
@@ -61,6 +71,13 @@ PetLibrary::Entry folderEntry(const QString& id, const QString& folder,
   e.name = summary.name;
   e.isPixelArt = summary.isPixelArt;
   e.previewSource = std::make_shared<PetLibrary::Entry::Preview>();
+  const QRect& r = summary.idleFrame;
+  e.previewSource->source = QStringLiteral("%1\n%2\n%3,%4,%5,%6")
+                                .arg(folder, summary.idleSheet)
+                                .arg(r.x())
+                                .arg(r.y())
+                                .arg(r.width())
+                                .arg(r.height());
   e.previewSource->make = [folder, sheet = summary.idleSheet,
                            frame = summary.idleFrame]() -> std::optional<QImage> {
     try {

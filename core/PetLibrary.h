@@ -34,10 +34,12 @@ class PetLibrary {
     // The first frame of the idle animation for the pets list, made on first use and kept
     // (a scan decodes no sheet of a pack folder); nothing when it cannot be made.
     std::optional<QImage> preview() const;
-    // Where the preview comes from; entries of the same scan share it.
+    // Where the preview comes from; copies of an entry share it.
     struct Preview;
     std::shared_ptr<Preview> previewSource;
-    bool operator==(const Entry&) const = default;
+    // Equal entries have equal fields and previews from the same frame of the same sheet (the
+    // sheet's own changes show in the library's file stamps).
+    bool operator==(const Entry& other) const;
   };
   struct Failure {
     QString folderName;
