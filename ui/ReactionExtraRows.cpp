@@ -90,8 +90,8 @@ FocusAccessRow::FocusAccessRow(const SettingsLinks& links, QWidget* parent) : QW
   disclosure_->setText(QStringLiteral("Or use Full Disk Access or Shortcuts"));
   disclosure_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   disclosure_->setArrowType(Qt::RightArrow);
-  disclosure_->setCheckable(true);
   disclosure_->setAutoRaise(true);
+  disclosure_->setAccessibleDescription(QStringLiteral("collapsed"));
   column->addWidget(disclosure_);
 
   fallbacks_ = new QWidget(this);
@@ -129,8 +129,11 @@ FocusAccessRow::FocusAccessRow(const SettingsLinks& links, QWidget* parent) : QW
   if (shortcuts_) inner->addWidget(shortcuts_, 0, Qt::AlignLeft);
   fallbacks_->hide();
   column->addWidget(fallbacks_);
-  connect(disclosure_, &QToolButton::toggled, this, [this](bool open) {
+  connect(disclosure_, &QToolButton::clicked, this, [this] {
+    const bool open = fallbacks_->isHidden();
     disclosure_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+    disclosure_->setAccessibleDescription(open ? QStringLiteral("expanded")
+                                               : QStringLiteral("collapsed"));
     fallbacks_->setVisible(open);
   });
 }

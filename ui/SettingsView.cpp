@@ -36,9 +36,10 @@ QIcon symbolTabIcon(const QString& symbol, const QPalette& palette) {
 SettingsView::SettingsView(SettingsServices services, QWidget* parent)
     : QTabWidget(parent), services_(std::move(services)) {
   setFixedSize(kWidth, kHeight);
-  setDocumentMode(true);
   setUsesScrollButtons(false);
   setIconSize(QSize(16, 16));
+  // The tabs sit centred over the page, as a preferences window's do.
+  setStyleSheet(QStringLiteral("QTabWidget::tab-bar { alignment: center; }"));
   SettingsServices& s = services_;
   general_ = new GeneralSettingsTab(s.settings, s.sounds, s.reduceMotion, s.loginItem,
                                     s.applyDockIcon, s.scheduler);

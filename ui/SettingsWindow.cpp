@@ -1,21 +1,23 @@
 #include "ui/SettingsWindow.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/DockIconPolicy.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
 #include "platform/linux/GSettingsReduceMotion.h"
 #include "platform/linux/IcsCalendarSource.h"
 #include "platform/linux/QtScheduler.h"
+#include "ui/CorgiAppIcon.h"
 
 namespace kibblet {
 
 namespace {
 
 GeneralSettingsTab::ApplyDockIcon& dockIconHandler() {
-  static GeneralSettingsTab::ApplyDockIcon handler;
+  static GeneralSettingsTab::ApplyDockIcon handler = &SettingsWindow::applyDockIconPolicy;
   return handler;
 }
 
@@ -77,6 +79,19 @@ void SettingsWindow::setApplyDockIcon(GeneralSettingsTab::ApplyDockIcon apply) {
 
 void SettingsWindow::setPreview(ReactionsSettingsTab::Preview preview) {
   previewHandler() = std::move(preview);
+}
+
+void SettingsWindow::applyDockIconPolicy(bool hide, bool activate) {
+  using Policy = platform::DockIconPolicy::Policy;
+  platform::DockIconPolicy& policy = platform::DockIconPolicy::application();
+  const Policy wanted = hide ? Policy::accessory : Policy::regular;
+  if (policy.policy() == wanted) return;
+  policy.setPolicy(wanted);
+  if (!hide) {
+    const QIcon icon = CorgiAppIcon::icon();
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
+  }
+  if (activate) policy.activate();
 }
 
 void SettingsWindow::show() {

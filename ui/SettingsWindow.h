@@ -31,9 +31,14 @@ class SettingsWindow {
   static std::function<void()> showHook();
 
   // Where the shared window sends the Hide Dock icon switch and the reaction previews. Until set,
-  // the Dock icon switch only stores its setting and previews go to the shared preview request.
+  // the switch goes to applyDockIconPolicy and previews to the shared preview request.
   static void setApplyDockIcon(GeneralSettingsTab::ApplyDockIcon apply);
   static void setPreview(ReactionsSettingsTab::Preview preview);
+
+  // Kibblet's windows leave the taskbar while the Dock icon is hidden, and come back with the
+  // application icon; nothing happens when the policy already matches. Activates the
+  // application after a change when asked.
+  static void applyDockIconPolicy(bool hide, bool activate);
 
   void show();
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTabBar>
 
+#include "platform/DockIconPolicy.h"
 #include "platform/Symbols.h"
 #include "tests/ui/SettingsTesting.h"
 
@@ -61,4 +62,19 @@ TEST(SettingsWindow, EverySymbolTheWindowDrawsHasAGlyph) {
   for (const char* s : symbols)
     EXPECT_TRUE(platform::Symbols::shared().hasGlyph(QString::fromLatin1(s))) << s;
   EXPECT_TRUE(SettingIcon::imagePath("CorgiSilhouette"));
+}
+
+TEST(SettingsWindow, TheDockIconSwitchFollowsTheWindowPolicy) {
+  using Policy = platform::DockIconPolicy::Policy;
+  platform::DockIconPolicy& policy = platform::DockIconPolicy::application();
+  ASSERT_EQ(policy.policy(), Policy::regular);
+  QApplication::setWindowIcon(QIcon());
+  SettingsWindow::applyDockIconPolicy(true, false);
+  EXPECT_EQ(policy.policy(), Policy::accessory);
+  SettingsWindow::applyDockIconPolicy(false, false);
+  EXPECT_EQ(policy.policy(), Policy::regular);
+  EXPECT_FALSE(QApplication::windowIcon().isNull());  // the icon comes back with it
+  QApplication::setWindowIcon(QIcon());
+  SettingsWindow::applyDockIconPolicy(false, false);  // already so: nothing happens
+  EXPECT_TRUE(QApplication::windowIcon().isNull());
 }
