@@ -251,11 +251,27 @@ TEST_F(MouseTest, FilesDroppedOnThePetFeedItOnceAndAreNeverTouched) {
   const QPointF qt(c.x, kHeight - c.y);  // Qt's points are y down
   std::unique_ptr<QMimeData> two(files({"/nonexistent/a.txt", "/nonexistent/b.txt"}));
 
-  QDragEnterEvent enter(qt.toPoint(), Qt::CopyAction | Qt::MoveAction, two.get(), Qt::LeftButton,
+  // Entering anywhere is taken, so the moves come; each move answers for its place.
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, two.get(), Qt::LeftButton,
                         Qt::NoModifier);
   answerDrag(*view, enter, kHeight);
   EXPECT_TRUE(enter.isAccepted());
   EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+  QDragMoveEvent away(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, two.get(), Qt::LeftButton,
+                      Qt::NoModifier);
+  answerDrag(*view, away, kHeight);
+  EXPECT_FALSE(away.isAccepted());
+  QDragMoveEvent over(qt.toPoint(), Qt::CopyAction | Qt::MoveAction, two.get(), Qt::LeftButton,
+                      Qt::NoModifier);
+  answerDrag(*view, over, kHeight);
+  EXPECT_TRUE(over.isAccepted());
+  EXPECT_EQ(over.dropAction(), Qt::CopyAction);
+  QMimeData onlyText;
+  onlyText.setText(QStringLiteral("hello"));
+  QDragEnterEvent textEnter(qt.toPoint(), Qt::CopyAction, &onlyText, Qt::LeftButton,
+                            Qt::NoModifier);
+  answerDrag(*view, textEnter, kHeight);
+  EXPECT_FALSE(textEnter.isAccepted());
 
   QDropEvent drop(qt, Qt::CopyAction | Qt::MoveAction, two.get(), Qt::LeftButton, Qt::NoModifier);
   EXPECT_TRUE(takeDrop(*view, drop, kHeight));
