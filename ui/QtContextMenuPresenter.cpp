@@ -14,6 +14,9 @@
 namespace kibblet {
 
 namespace {
+// Menu titles are plain text: an ampersand is shown, not taken as a shortcut marker.
+QString shown(QString title) { return title.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
 void addItems(QMenu& menu, const std::vector<ContextMenuItem>& items) {
   for (const ContextMenuItem& item : items) {
     switch (item.kind) {
@@ -21,13 +24,13 @@ void addItems(QMenu& menu, const std::vector<ContextMenuItem>& items) {
         menu.addSeparator();
         break;
       case ContextMenuItem::Kind::submenu: {
-        QMenu* sub = menu.addMenu(item.title);
+        QMenu* sub = menu.addMenu(shown(item.title));
         sub->setEnabled(item.enabled);
         addItems(*sub, item.children);
         break;
       }
       case ContextMenuItem::Kind::action: {
-        QAction* action = menu.addAction(item.title);
+        QAction* action = menu.addAction(shown(item.title));
         action->setEnabled(item.enabled);
         if (item.checked) {
           action->setCheckable(true);

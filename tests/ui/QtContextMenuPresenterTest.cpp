@@ -34,7 +34,7 @@ TEST(QtContextMenuPresenter, TheMenuHoldsTheItemsWithTheirStates) {
   EXPECT_EQ(actions[0]->text(), "Happiness Meter…");
   EXPECT_TRUE(actions[1]->isSeparator());
   ASSERT_TRUE(actions[2]->menu());
-  EXPECT_EQ(actions[2]->text(), "Play & Care");
+  EXPECT_EQ(actions[2]->text(), "Play && Care");  // shown as "Play & Care", not as a shortcut
   EXPECT_FALSE(actions[2]->menu()->actions()[0]->isEnabled());
   EXPECT_TRUE(actions[3]->isCheckable());
   EXPECT_TRUE(actions[3]->isChecked());
