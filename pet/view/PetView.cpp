@@ -247,9 +247,17 @@ void PetView::placeBrain() {
     return;
   }
   const double t = std::max(track, 0.0);
+  auto clamp = [t](double x) { return std::min(t, std::max(x, 0.0)); };
   brain_.track = t;
-  brain_.position = std::min(t, std::max(brain_.position, 0.0));
-  brain_.walkTarget = std::min(t, std::max(brain_.walkTarget, 0.0));
+  brain_.position = clamp(brain_.position);
+  brain_.walkTarget = clamp(brain_.walkTarget);
+  // The places a later move heads for are on the track too, so no move carries the pet past
+  // the end of a track that shrank.
+  brain_.fetchHome = clamp(brain_.fetchHome);
+  if (brain_.fastWalkHome) brain_.fastWalkHome = clamp(*brain_.fastWalkHome);
+  brain_.hideSpot = clamp(brain_.hideSpot);
+  brain_.pounceFrom = clamp(brain_.pounceFrom);
+  brain_.pounceTo = clamp(brain_.pounceTo);
 }
 
 // ---- The frame loop ----

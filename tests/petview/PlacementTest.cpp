@@ -74,9 +74,18 @@ TEST_F(PetViewTest, FirstPlacementUsesTheStartProgressAndLaterOnesClamp) {
   EXPECT_DOUBLE_EQ(view->brain().track, 400);
   EXPECT_DOUBLE_EQ(view->brain().position, 100);
   view->brain().position = 390;
+  view->brain().fetchHome = 380;
+  view->brain().hideSpot = 395;
+  view->brain().pounceTo = 400;
+  view->brain().fastWalkHome = 350;
   view->setWalkway(DockEdge::bottom, false, {{0, 40}, {260, 40}});
   EXPECT_DOUBLE_EQ(view->brain().track, 200);
   EXPECT_DOUBLE_EQ(view->brain().position, 200);
+  // Where later moves head for shrinks with the track too.
+  EXPECT_DOUBLE_EQ(view->brain().fetchHome, 200);
+  EXPECT_DOUBLE_EQ(view->brain().hideSpot, 200);
+  EXPECT_DOUBLE_EQ(view->brain().pounceTo, 200);
+  EXPECT_EQ(view->brain().fastWalkHome, 200);
   // At scale 2 the track is counted in unscaled points: (260 - 120) / 2.
   view->setSizeScale(2);
   EXPECT_DOUBLE_EQ(view->brain().track, 70);

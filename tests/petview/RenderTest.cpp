@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/layers/Transaction.h"
 #include "tests/petview/PetViewHarness.h"
 
 namespace kibblet::testing {
@@ -273,6 +274,37 @@ TEST_F(PetViewTest, HolidayJumpsFireTheirBurstsOnlyWhenActiveAndMoving) {
   view->launchFireworks(6, std::nullopt);
   advance(0.5);
   EXPECT_EQ(fireworks.sublayers().size(), 0u);
+}
+
+// Whether some layer of the tree runs an animation under `key`.
+bool animates(const layers::Layer& layer, const std::string& key) {
+  for (const auto& k : layer.animationKeys()) {
+    if (k == key) return true;
+  }
+  for (const auto& sub : layer.sublayers()) {
+    if (animates(*sub, key)) return true;
+  }
+  return false;
+}
+
+TEST_F(PetViewTest, AFrameShowsAtOnceEvenInsideAnAnimatedTransaction) {
+  auto view = makeView(DockEdge::right, true);
+  scheduler.drain();
+  view->brain().enter(PetState::offline, 10);
+  view->brain().visit(VisitorKind::cat, 60);
+  view->render();
+  advance(0.5);
+  {
+    layers::Transaction outer;
+    outer.setAnimationDuration(1);
+    view->step();
+    view->brain().facing = view->brain().facing == PetFacing::forward ? PetFacing::backward
+                                                                         : PetFacing::forward;
+    view->brain().position += 20;
+    view->render();
+  }
+  EXPECT_FALSE(animates(*view->layer(), "transform"));
+  EXPECT_FALSE(animates(*view->layer(), "opacity"));
 }
 
 }  // namespace
