@@ -51,6 +51,8 @@
 #include "stage/FullScreenMonitor.h"
 #include "stage/OverlayPanel.h"
 #include "stage/OverlayServices.h"
+#include "stage/PetViewReactionPet.h"
+#include "stage/ReactionEngine.h"
 
 namespace kibblet {
 
@@ -117,6 +119,8 @@ class PetOverlayController {
   std::shared_ptr<PetView> hoveredPet() const { return hoveredPet_.lock(); }
   const QString& hoverLine() const { return hoverLine_; }
   bool isDragTracking() const { return isDragTracking_; }
+  // The reactions: the pass, the handlers, the periodic loops, care, previews, the menu, tasks.
+  ReactionEngine& reactions() { return *reactions_; }
 
   // Called with each pet's new state and with each change of the input region (its rectangles
   // in desktop coordinates; none: the panel lets every click through). For the desktop trace.
@@ -149,6 +153,11 @@ class PetOverlayController {
   void showContextMenu(const platform::PanelMouseEvent& event, const std::shared_ptr<PetView>& view);
   void runTask(PetTask task, const std::shared_ptr<PetView>& view);
   bool isFocusing() const;
+  // The engine behind those hooks, made once the monitors exist (step 8 of the construction),
+  // and each member view as the engine drives it.
+  std::unique_ptr<ReactionEngine> makeReactions();
+  std::shared_ptr<ReactionPet> reactionPet(const std::shared_ptr<PetView>& view);
+  std::vector<ReactionMember> reactionMembers();
 
   // Pointer watching and the panel's own events.
   void installMouseMonitors();
@@ -207,6 +216,13 @@ class PetOverlayController {
   // The reaction pass: running now, and asked for again meanwhile.
   bool inPass_ = false;
   bool passAgain_ = false;
+
+  // The reaction engine and the adapters of the member views it drives; a snapshot writer and
+  // application names standing in when the services bring none.
+  std::unique_ptr<WidgetSnapshotWriter> noSnapshots_;
+  std::unique_ptr<platform::ApplicationNames> noApplicationNames_;
+  std::map<const PetView*, std::shared_ptr<PetViewReactionPet>> reactionPets_;
+  std::unique_ptr<ReactionEngine> reactions_;
 
   platform::ObservationLoop layoutLoop_;
   platform::ObservationLoop signalLoop_;
