@@ -14,6 +14,7 @@ OverlayServices OverlayServices::desktop() {
       platform::SystemMonotonicClock::instance(),
       platform::SystemWallClock::instance(),
       random,
+      platform::Symbols::shared(),
       platform::DockSource::system(),
       platform::ScreenSource::system(),
       platform::PointerSource::system(),

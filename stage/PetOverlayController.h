@@ -118,11 +118,6 @@ class PetOverlayController {
   const QString& hoverLine() const { return hoverLine_; }
   bool isDragTracking() const { return isDragTracking_; }
 
-  // Called with each pet's new state and with each change of the input region (its rectangles
-  // in desktop coordinates; none: the panel lets every click through). For the desktop trace.
-  std::function<void(const QString& packId, PetState state)> onPetStateTraced;
-  std::function<void(const std::vector<layers::Rect>& region)> onInputRegionChanged;
-
  private:
   // Observation loops: the reads that are watched, and the action after a change.
   void trackLayout();
@@ -146,8 +141,8 @@ class PetOverlayController {
   void sparkKeycaps();
   void recordCare(Care care);
   void petCared(Care care, const std::shared_ptr<PetView>& view);
-  void showContextMenu(const platform::PanelMouseEvent& event, const std::shared_ptr<PetView>& view);
-  void runTask(PetTask task, const std::shared_ptr<PetView>& view);
+  void showContextMenu(layers::Point screenPoint, const std::shared_ptr<PetView>& view);
+  void runTask(const PetTask& task, const std::shared_ptr<PetView>& view);
   bool isFocusing() const;
 
   // Pointer watching and the panel's own events.
@@ -155,7 +150,7 @@ class PetOverlayController {
   void pollPointer();
   void panelMouse(const platform::PanelMouseEvent& event);
   std::shared_ptr<PetView> viewAt(layers::Point panelPoint) const;
-  bool panelDragMove(layers::Point panelPoint);
+  bool panelDragMove(layers::Point panelPoint, const QList<QUrl>& urls);
   bool panelDrop(layers::Point panelPoint, const QList<QUrl>& urls);
   std::optional<QString> memberId(const PetView* view) const;
   bool isScreenOn() const;
@@ -207,6 +202,14 @@ class PetOverlayController {
   // The reaction pass: running now, and asked for again meanwhile.
   bool inPass_ = false;
   bool passAgain_ = false;
+  QString lastLayoutTrace_;
+  // The request counts handled so far, taken at construction.
+  struct HandledRequests {
+    int64_t ballThrows = 0;
+    int64_t treats = 0;
+    int64_t baths = 0;
+    int64_t butterflyCalls = 0;
+  } handled_;
 
   platform::ObservationLoop layoutLoop_;
   platform::ObservationLoop signalLoop_;
