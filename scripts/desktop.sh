@@ -33,13 +33,15 @@ start() {
   chmod 700 "$XDG_RUNTIME_DIR"
   eval "$(dbus-launch --sh-syntax)"
   echo "$DBUS_SESSION_BUS_PID" >> "$dir/pids"
-  # Launchers: a few of the system's applications, then any the caller put in DIR/launchers.
-  for app in openbox vim tint2conf display-im6.q16 python3.11; do
-    f=/usr/share/applications/$app.desktop
-    [ -f "$f" ] && printf '[PlankDockItemPreferences]\nLauncher=file://%s\n' "$f" \
-      > "$XDG_CONFIG_HOME/plank/dock1/launchers/$app.dockitem"
-  done
-  if [ -d "$dir/launchers" ]; then
+  # Launchers: the desktop files the caller put in DIR/launchers, or else a few of the system's
+  # applications.
+  if [ ! -d "$dir/launchers" ]; then
+    for app in openbox vim tint2conf display-im6.q16 python3.11; do
+      f=/usr/share/applications/$app.desktop
+      [ -f "$f" ] && printf '[PlankDockItemPreferences]\nLauncher=file://%s\n' "$f" \
+        > "$XDG_CONFIG_HOME/plank/dock1/launchers/$app.dockitem"
+    done
+  else
     for f in "$dir"/launchers/*.desktop; do
       [ -f "$f" ] || continue
       cp "$f" "$XDG_DATA_HOME/applications/"

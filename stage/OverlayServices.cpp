@@ -41,6 +41,7 @@ OverlayServices OverlayServices::desktop() {
       ReactionPreviews::shared(),
       SoundPlayer::shared(),
       [] { return platform::PanelWindow::create(); },
+      {},
       QString::fromLatin1(platform::kApplicationId),
       int64_t(::getpid()),
   };
