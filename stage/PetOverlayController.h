@@ -41,6 +41,7 @@
 #include "monitors/TrashMonitor.h"
 #include "pet/PetState.h"
 #include "pet/PetTask.h"
+#include "platform/CachedPointerSource.h"
 #include "platform/ObservationLoop.h"
 #include "platform/PollLoop.h"
 #include "platform/Scheduler.h"
@@ -69,7 +70,7 @@ class PetOverlayController {
   // The pointer watcher polls this often while the pointer moves, and more slowly once it has
   // rested for kPointerRestAfter seconds.
   static constexpr double kPointerPollFast = 1.0 / 30;
-  static constexpr double kPointerPollSlow = 0.1;
+  static constexpr double kPointerPollSlow = 0.2;
   static constexpr double kPointerRestAfter = 1.0;
 
   struct Member {
@@ -148,6 +149,10 @@ class PetOverlayController {
   // Pointer watching and the panel's own events.
   void installMouseMonitors();
   void pollPointer();
+  void updateHover(const std::shared_ptr<PetView>& hit, std::optional<layers::Point> location,
+                   layers::Point origin);
+  void updateInputRegion(bool hitPet, std::optional<layers::Point> location, layers::Point origin,
+                         bool visible);
   void panelMouse(const platform::PanelMouseEvent& event);
   std::shared_ptr<PetView> viewAt(layers::Point panelPoint) const;
   bool panelDragMove(layers::Point panelPoint, const QList<QUrl>& urls);
@@ -162,6 +167,8 @@ class PetOverlayController {
   PetLibrary& library_;
   OverlayServices services_;
   platform::Scheduler& scheduler_;
+  // Every reader of the pointer shares one reading per turn.
+  platform::CachedPointerSource pointer_;
   DockPreferencesReader dockPreferences_;
 
   DockGeometryMonitor geometry_;
