@@ -182,7 +182,7 @@ QString counterKey(const std::string& key) {
   }();
   const auto it = known.find(key);
   if (it != known.end()) return it->second;
-  return QString::fromUtf8(key.data(), qsizetype(key.size()));
+  return JsonScanner::toQString(key);
 }
 
 bool readCounts(JsonScanner& in, QMap<QString, int64_t>& counts) {

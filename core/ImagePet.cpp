@@ -32,7 +32,7 @@ constexpr CorgiAnimation kCorgiAnimations[] = {
     {PetState::run, 0, 15, 60},
     {PetState::fastWalk, 0, 15, 60},
     {PetState::backflip, 44, 44, 1},
-    {PetState::hot, 23, 24, 2},
+    {PetState::hot, 25, 26, 2},
     {PetState::offline, 23, 24, 2},
     {PetState::dance, 16, 21, 12},
     {PetState::headphones, 23, 24, 2},

@@ -11,31 +11,33 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace kibblet {
 
 class JsonValue {
  public:
-  enum class Type { null, boolean, number, string, array, object };
+  enum class Type : uint8_t { null, boolean, number, string, array, object };
   using Member = std::pair<QString, JsonValue>;
 
   JsonValue() = default;  // null
   static JsonValue boolean(bool b);
-  static JsonValue number(QByteArray literal);  // the literal must follow the JSON grammar
+  static JsonValue number(std::string_view literal);  // the literal must follow the JSON grammar
   static JsonValue string(QString s);
   static JsonValue array(std::vector<JsonValue> items);
   static JsonValue object(std::vector<Member> members);
 
-  Type type() const { return type_; }
-  bool isNull() const { return type_ == Type::null; }
+  Type type() const;
+  bool isNull() const { return type() == Type::null; }
 
-  bool toBool() const { return bool_; }
-  const QByteArray& numberLiteral() const { return text_; }
-  const QString& toString() const { return string_; }
-  const std::vector<JsonValue>& items() const { return items_; }
-  const std::vector<Member>& members() const { return members_; }
+  bool toBool() const;
+  QByteArray numberLiteral() const;
+  QString toString() const;  // empty unless a string
+  const std::vector<JsonValue>& items() const;  // empty unless an array
+  const std::vector<Member>& members() const;   // empty unless an object
 
   // The member named `key` (the last one when the name repeats), or nothing.
   const JsonValue* member(QStringView key) const;
@@ -47,12 +49,17 @@ class JsonValue {
   std::optional<int64_t> toInt64() const;
 
  private:
-  Type type_ = Type::null;
-  bool bool_ = false;
-  QByteArray text_;
-  QString string_;
-  std::vector<JsonValue> items_;
-  std::vector<Member> members_;
+  // Kept small, since a document holds one per value (32 bytes): number literals of up to 23
+  // characters are stored in place.
+  struct ShortLiteral {
+    uint8_t size = 0;
+    char text[23] = {};
+  };
+  std::string_view literal() const;
+
+  std::variant<std::monostate, bool, ShortLiteral, QByteArray, QString, std::vector<JsonValue>,
+               std::vector<Member>>
+      value_;
 };
 
 // The value of a whole JSON text (any value at the top, with white space around it), or nothing

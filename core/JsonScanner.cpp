@@ -1,5 +1,7 @@
 #include "core/JsonScanner.h"
 
+#include <QStringDecoder>
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -154,7 +156,15 @@ bool JsonScanner::readString(std::string& out) {
 QString JsonScanner::readString() {
   std::string text;
   if (!readString(text)) return QString();
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+  return toQString(text);
+}
+
+QString JsonScanner::toQString(std::string_view utf8) {
+  // QString::fromUtf8 drops a U+FEFF at the start of the text as if it were a byte-order mark;
+  // inside a document it is a character like any other.
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                     QStringConverter::Flag::Stateless);
+  return decoder(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
 }
 
 bool JsonScanner::literal(std::string_view word) {

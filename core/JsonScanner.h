@@ -43,6 +43,8 @@ class JsonScanner {
   // Reads one string into `out` as UTF-8.
   bool readString(std::string& out);
   QString readString();  // check ok() afterwards
+  // UTF-8 text as a QString with every code point kept, a leading U+FEFF too.
+  static QString toQString(std::string_view utf8);
   // "null"
   bool readNull();
   // "true" or "false"

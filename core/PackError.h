@@ -20,6 +20,9 @@ inline constexpr double kMaxFPS = 60;
 inline constexpr int64_t kMaxFrames = 512;  // over all animations together
 inline constexpr int64_t kMegapixel = 1024 * 1024;
 inline constexpr int64_t kMaxPixels = 4 * kMegapixel;  // in one sheet, and in all distinct sheets
+// File sizes: a larger pack.json reads as missing, a larger sheet as unreadable.
+inline constexpr int64_t kMaxManifestBytes = 4 * 1024 * 1024;
+inline constexpr int64_t kMaxSheetBytes = 64 * 1024 * 1024;
 }  // namespace pack_limits
 
 // A decoding failure: what kind, and where in the document (the coding path).

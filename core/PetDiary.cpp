@@ -12,6 +12,7 @@
 #include "core/Saturating.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 #include "platform/linux/QtScheduler.h"
 
 namespace kibblet {
@@ -75,13 +76,8 @@ PetDiary& PetDiary::shared() {
 
 void PetDiary::load() {
   if (!file_ || !QFileInfo::exists(*file_)) return;
-  QFile f(*file_);
-  if (!f.open(QIODevice::ReadOnly)) {
-    keepOldFile_ = true;
-    return;
-  }
-  const QByteArray bytes = f.readAll();
-  auto days = f.error() == QFileDevice::NoError ? decode(bytes) : std::nullopt;
+  const std::optional<QByteArray> bytes = platform::readRegularFile(*file_, kMaxFileBytes);
+  auto days = bytes ? decode(*bytes) : std::nullopt;
   if (!days) {
     keepOldFile_ = true;
     return;

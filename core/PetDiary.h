@@ -29,6 +29,8 @@ class PetDiary {
 
   static constexpr double kSaveDelay = 5.0;  // seconds from the first unsaved change
   static constexpr const char* kFileName = "Diary.json";
+  // A larger file, or one that is not a regular file, does not load (and is kept aside).
+  static constexpr qint64 kMaxFileBytes = 512LL * 1024 * 1024;
 
   // Loads `file` at once; without a file the diary lives in memory only. Saves are scheduled on
   // `scheduler`.

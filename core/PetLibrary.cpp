@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QColorSpace>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -12,6 +13,7 @@
 
 #include "core/ImagePet.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 
 namespace kibblet {
 
@@ -83,25 +85,42 @@ std::optional<QImage> PetLibrary::previewImage(const QImage& frame) {
 }
 
 PetPack PetLibrary::loadFolder(const QString& folder) {
-  QFile file(folder + QStringLiteral("/pack.json"));
-  if (!file.open(QIODevice::ReadOnly)) throw PackError::missingManifest();
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) throw PackError::missingManifest();
-  const PackManifest manifest = readManifest(bytes);
+  const std::optional<QByteArray> bytes = platform::readRegularFile(
+      folder + QStringLiteral("/pack.json"), pack_limits::kMaxManifestBytes);
+  if (!bytes) throw PackError::missingManifest();
+  const PackManifest manifest = readManifest(*bytes);
   return PetPack(folderId(QFileInfo(folder).fileName()), manifest,
                  PetPack::Source::folderAt(folder),
                  [&folder](const QString& sheet) { return PetPack::loadSheet(sheet, folder); });
 }
 
+QStringList PetLibrary::folderStamps(const QString& folder) {
+  QStringList stamps;
+  QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                     QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    files.next();
+    const QFileInfo info = files.fileInfo();
+    stamps << QStringLiteral("%1 %2 %3")
+                  .arg(info.filePath())
+                  .arg(info.size())
+                  .arg(info.lastModified().toMSecsSinceEpoch());
+  }
+  stamps.sort();
+  return stamps;
+}
+
 void PetLibrary::reload() {
   std::vector<Entry> entries;
   std::vector<Failure> failures;
+  QStringList stamps;
   for (const ImagePet& pet : ImagePet::all())
     if (std::optional<PetPack> pack = ImagePet::makePack(bundle_, pet))
       entries.push_back(entryOf(*pack, true));
 
   for (const QString& folder : packFolders(packsFolder_)) {
     const QString folderName = QFileInfo(folder).fileName();
+    stamps << folderName << folderStamps(folder);
     try {
       entries.push_back(entryOf(loadFolder(folder), false));
     } catch (const PackError& error) {
@@ -111,8 +130,15 @@ void PetLibrary::reload() {
     }
   }
 
-  entries_.setAlways(std::move(entries));
-  failures_.setAlways(std::move(failures));
+  // A scan that finds everything as it was changes nothing, so the pets on the Dock are not
+  // rebuilt (which would interrupt whatever they are doing) just because the list was looked at.
+  const bool changed = !scanned_ || entries != entries_.peek() || failures != failures_.peek() ||
+                       stamps != stamps_;
+  scanned_ = true;
+  stamps_ = std::move(stamps);
+  if (!changed) return;
+  entries_.set(std::move(entries));
+  failures_.set(std::move(failures));
   revision_.set(revision_.peek() + 1);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The catalogue of pets the user can choose: the built-in pets and the packs in the packs
 // folder, each with a preview, plus the pack folders that failed with their messages. A scan
-// (reload) replaces both lists and raises the revision; pack(id) loads one pet afresh from disk.
+// (reload) that finds a change replaces the lists and raises the revision; pack(id) loads one
+// pet afresh from disk.
 #include <QByteArrayView>
 #include <QImage>
 #include <QString>
@@ -50,7 +51,9 @@ class PetLibrary {
   const QString& packsFolder() const { return packsFolder_; }
   const Bundle& bundle() const { return bundle_; }
 
-  // Loads every pet again: replaces entries, then failures, then raises the revision by one.
+  // Loads every pet again. When anything changed (an entry, a failure, or any file of a pack
+  // folder, by its size and time), replaces entries, then failures (each notifying only when it
+  // differs), then raises the revision by one; otherwise changes nothing and notifies nobody.
   void reload();
   // The pack of a pet id, read from disk now; the default pack when it cannot be loaded.
   PetPack pack(const QString& id) const;
@@ -70,12 +73,16 @@ class PetLibrary {
  private:
   // The pack of one pack folder. Throws PackError (or the loader's error).
   static PetPack loadFolder(const QString& folder);
+  // Every file under `folder` with its size and time of change, sorted.
+  static QStringList folderStamps(const QString& folder);
 
   QString packsFolder_;
   Bundle bundle_;
   platform::Observable<std::vector<Entry>> entries_;
   platform::Observable<std::vector<Failure>> failures_;
   platform::Observable<int64_t> revision_{0};
+  bool scanned_ = false;
+  QStringList stamps_;  // the pack folders' files at the last scan
 };
 
 }  // namespace kibblet

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/Graphemes.h"
+#include "platform/RegularFile.h"
 
 namespace kibblet {
 
@@ -209,8 +210,13 @@ QImage PetPack::loadSheet(const QString& name, const QString& folder) {
   const QString path = folder + u'/' + name;
   if (!QFileInfo::exists(path)) throw PackError::missingSheet(name);
 
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw PackError::unreadableSheet(name);
+  // Compiled-in resources (":/...") are read as they are; files on disk only when they are
+  // regular files within the limit.
+  QFile file;
+  const bool opened = path.startsWith(u':')
+                          ? (file.setFileName(path), file.open(QIODevice::ReadOnly))
+                          : platform::openRegularFile(file, path, kMaxSheetBytes);
+  if (!opened) throw PackError::unreadableSheet(name);
   QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
   if (reader.format() != "png") throw PackError::unreadableSheet(name);

@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "core/PackManifest.h"
+#include "core/PetState.h"
 #include "core/SpriteAnimation.h"
-#include "pet/PetState.h"
 
 namespace kibblet {
 

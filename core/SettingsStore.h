@@ -13,7 +13,7 @@
 
 #include "core/PetSize.h"
 #include "core/Reaction.h"
-#include "pet/Wardrobe.h"
+#include "core/Wardrobe.h"
 #include "platform/Observable.h"
 #include "platform/UserDefaults.h"
 #include "platform/WallClock.h"

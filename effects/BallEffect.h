@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "pet/PetState.h"
+#include "core/PetState.h"
 #include "platform/layers/Geometry.h"
 #include "platform/layers/Layer.h"
 

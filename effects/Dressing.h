@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "core/Holiday.h"
+#include "core/Outfit.h"
 #include "effects/HolidayHatEffect.h"
-#include "pet/Outfit.h"
 #include "pet/PetStateSet.h"
 
 namespace kibblet::effects {

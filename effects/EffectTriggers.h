@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "core/PetSignals.h"
+#include "core/PetState.h"
 #include "effects/BathEffect.h"
 #include "effects/HeadphonesEffect.h"
 #include "effects/TrickEffect.h"
 #include "monitors/DriveKind.h"
-#include "pet/PetState.h"
 
 namespace kibblet::effects {
 

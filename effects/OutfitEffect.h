@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "core/Outfit.h"
 #include "effects/RebuildKey.h"
-#include "pet/Outfit.h"
 #include "platform/layers/Geometry.h"
 #include "platform/layers/Layer.h"
 #include "platform/layers/Path.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/PetSignals.h"
-#include "pet/PetState.h"
+#include "core/PetState.h"
 
 namespace kibblet {
 

@@ -15,9 +15,9 @@
 
 #include "core/PetMood.h"
 #include "core/PetSignals.h"
+#include "core/PetState.h"
 #include "pet/ClosedRange.h"
 #include "pet/PetFacing.h"
-#include "pet/PetState.h"
 #include "pet/StateWeights.h"
 #include "pet/Trick.h"
 #include "pet/VisitorKind.h"

@@ -36,9 +36,10 @@ void PetBrain::celebrate() {
 
 void PetBrain::pickUp() {
   fastWalkHome.reset();
-  // A pet caught again while it is carried or falls keeps the ball it had in its mouth.
+  // A pet caught again while it is carried or falls keeps the ball it had in its mouth, and so
+  // does one picked up in the middle of a tug.
   const bool carrying = state == PetState::pickUpBall || state == PetState::bringBall ||
-                        (isDraggedOrFalling() && carriesBall);
+                        state == PetState::tug || (isDraggedOrFalling() && carriesBall);
   enter(PetState::dragged, kForever);
   carriesBall = carrying;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The system sound that stands in for a pet sound when Kibblet carries no file for it.
-#include "pet/PetSound.h"
+#include "core/PetSound.h"
 
 #include <QString>
 

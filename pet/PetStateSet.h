@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "pet/PetState.h"
+#include "core/PetState.h"
 
 namespace kibblet {
 

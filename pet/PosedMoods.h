@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "core/PetMood.h"
+#include "core/PetState.h"
 #include "pet/ClosedRange.h"
-#include "pet/PetState.h"
 
 namespace kibblet {
 

@@ -10,8 +10,8 @@
 #include <memory>
 #include <optional>
 
+#include "core/PetSound.h"
 #include "core/SettingsStore.h"
-#include "pet/PetSound.h"
 #include "pet/SoundThrottle.h"
 #include "platform/MonotonicClock.h"
 #include "platform/ResourceLocator.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps pet sounds from piling up or repeating: at least 0.5 s between any two sounds, and 2 s
 // (300 s for the long-gap sounds) before the same sound plays again.
-#include "pet/PetSound.h"
+#include "core/PetSound.h"
 
 #include <map>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // How long each pet state lasts when nothing else ends it.
+#include "core/PetState.h"
 #include "pet/ClosedRange.h"
-#include "pet/PetState.h"
 #include "platform/RandomSource.h"
 
 namespace kibblet {

@@ -3,7 +3,7 @@
 // when an ambient state runs out. Held inline, so building one never allocates.
 #include <array>
 
-#include "pet/PetState.h"
+#include "core/PetState.h"
 
 namespace kibblet {
 

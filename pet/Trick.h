@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/Care.h"
+#include "core/PetState.h"
 #include "core/RawName.h"
-#include "pet/PetState.h"
 
 namespace kibblet {
 

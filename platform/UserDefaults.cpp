@@ -9,6 +9,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 
 namespace kibblet::platform {
 
@@ -26,13 +27,13 @@ std::unique_ptr<UserDefaults> UserDefaults::inMemory(QJsonObject stored) {
 std::unique_ptr<UserDefaults> UserDefaults::atFile(const QString& path) {
   std::unique_ptr<UserDefaults> d(new UserDefaults);
   d->path_ = path;
-  QFile file(path);
-  if (file.exists()) {
-    if (!file.open(QIODevice::ReadOnly)) {
+  if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
+    const std::optional<QByteArray> bytes = readRegularFile(path, kMaxFileBytes);
+    if (!bytes) {
       d->unreadable_ = true;
     } else {
       QJsonParseError err{};
-      const auto doc = QJsonDocument::fromJson(file.readAll(), &err);
+      const auto doc = QJsonDocument::fromJson(*bytes, &err);
       if (err.error != QJsonParseError::NoError || !doc.isObject())
         d->unreadable_ = true;
       else

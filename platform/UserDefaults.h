@@ -18,6 +18,9 @@ namespace kibblet::platform {
 
 class UserDefaults {
  public:
+  // A larger settings file, or one that is not a regular file, reads as unreadable.
+  static constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
+
   // Kept in memory only, for tests.
   static std::unique_ptr<UserDefaults> inMemory(QJsonObject stored = {});
   // Backed by the JSON file at `path`, loaded now.

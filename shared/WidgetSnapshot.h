@@ -17,6 +17,8 @@ struct WidgetSnapshot {
   QString today;
 
   static constexpr const char* kFileName = "WidgetSnapshot.json";
+  // A larger snapshot, or one that is not a regular file, is not read.
+  static constexpr qint64 kMaxFileBytes = 1024 * 1024;
 
   // The four keys of the JSON object.
   static constexpr const char* kMoodKey = "mood";

@@ -2,16 +2,21 @@
 
 namespace kibblet {
 
+// The edge is the dock's outer side: the screen's edge, or the top of a panel the dock sits on.
+// There the pointer must come within 2 points of it; at the screen's edge anywhere beyond counts.
 bool DockRevealTracker::isAtEdge(const DockLayout& layout, layers::Point p) {
   const layers::Rect& s = layout.screenFrame;
   const layers::Rect& d = layout.dockRect;
+  auto near = [](double distanceIn, bool atScreenEdge) {
+    return distanceIn <= 2 && (atScreenEdge || distanceIn >= -2);
+  };
   switch (layout.edge) {
     case DockEdge::bottom:
-      return p.y <= s.minY() + 2 && d.minX() <= p.x && p.x <= d.maxX();
+      return near(p.y - d.minY(), d.minY() <= s.minY()) && d.minX() <= p.x && p.x <= d.maxX();
     case DockEdge::left:
-      return p.x <= s.minX() + 2 && d.minY() <= p.y && p.y <= d.maxY();
+      return near(p.x - d.minX(), d.minX() <= s.minX()) && d.minY() <= p.y && p.y <= d.maxY();
     case DockEdge::right:
-      return p.x >= s.maxX() - 2 && d.minY() <= p.y && p.y <= d.maxY();
+      return near(d.maxX() - p.x, d.maxX() >= s.maxX()) && d.minY() <= p.y && p.y <= d.maxY();
   }
   return false;
 }

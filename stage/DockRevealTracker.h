@@ -18,7 +18,8 @@ struct DockRevealTracker {
   std::optional<double> update(const std::optional<DockLayout>& layout,
                                std::optional<layers::Point> p, double now);
 
-  // The pointer rests on the screen edge within the Dock's span.
+  // The pointer rests on the edge the Dock hides into (the screen's, or a panel's top under the
+  // Dock) within the Dock's span.
   static bool isAtEdge(const DockLayout& layout, layers::Point p);
   // The pointer is in the Dock rectangle grown by 4 points, borders included.
   static bool isInDock(const DockLayout& layout, layers::Point p);

@@ -1,7 +1,8 @@
 #include "widget/SnapshotFile.h"
 
 #include <QDir>
-#include <QFile>
+
+#include "platform/RegularFile.h"
 
 namespace kibblet {
 
@@ -13,11 +14,11 @@ const WidgetSnapshot& sampleSnapshot() {
 
 std::optional<WidgetSnapshot> loadSnapshot(const QString& containerFolder) {
   if (containerFolder.isEmpty()) return std::nullopt;
-  QFile file(QDir(containerFolder).filePath(QString::fromLatin1(WidgetSnapshot::kFileName)));
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
-  return WidgetSnapshot::decode(bytes);
+  const std::optional<QByteArray> bytes = platform::readRegularFile(
+      QDir(containerFolder).filePath(QString::fromLatin1(WidgetSnapshot::kFileName)),
+      WidgetSnapshot::kMaxFileBytes);
+  if (!bytes) return std::nullopt;
+  return WidgetSnapshot::decode(*bytes);
 }
 
 }  // namespace kibblet

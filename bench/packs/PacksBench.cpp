@@ -9,7 +9,11 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 #include "core/ImagePet.h"
+#include "core/JsonReader.h"
+#include "core/PackError.h"
 #include "core/PetLibrary.h"
 
 using namespace kibblet;
@@ -99,6 +103,33 @@ void ScanLibrary(benchmark::State& state) {
   }
 }
 BENCHMARK(ScanLibrary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+size_t heapInUse() {
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
+
+// A pack.json at the size limit whose bulk is an unknown key holding an array (arg 0: of zeros,
+// the most values per byte; 1: of short strings; 2: of small objects). "heap/byte" is the memory
+// the parsed document holds per byte of the file.
+void ParseLargeManifest(benchmark::State& state) {
+  const QByteArray items[] = {"0,", "\"ab\",", "{\"k\":1},"};
+  const QByteArray item = items[state.range(0)];
+  QByteArray bytes = R"({"name": "P", "frameSize": {"width": 4, "height": 4}, "x": [)";
+  while (bytes.size() + item.size() + 4 < pack_limits::kMaxManifestBytes) bytes += item;
+  bytes.chop(1);
+  bytes += "]}";
+  double perByte = 0;
+  for (auto _ : state) {
+    const size_t before = heapInUse();
+    std::optional<JsonValue> doc = parseJson(bytes);
+    perByte = double(heapInUse() - before) / double(bytes.size());
+    if (!doc) state.SkipWithError("the manifest did not parse");
+    benchmark::DoNotOptimize(doc);
+  }
+  state.counters["heap/byte"] = perByte;
+}
+BENCHMARK(ParseLargeManifest)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -41,6 +41,11 @@ struct Rect {
   double width() const { return size.width; }
   double height() const { return size.height; }
   bool isEmpty() const { return size.width <= 0 || size.height <= 0; }
+  // Whether p lies inside: the minimum edges belong to the rectangle, the maximum edges do not,
+  // so side-by-side rectangles never share a point. An empty rectangle holds nothing.
+  bool contains(Point p) const {
+    return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY();
+  }
 
   // Grows (or, with negative amounts, shrinks) the rectangle by dx on the left and right and dy
   // at the bottom and top.

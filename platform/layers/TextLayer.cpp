@@ -63,6 +63,14 @@ void TextLayer::setAlignment(TextAlignment a) {
   changed();
 }
 
+Size TextLayer::measure(const QFont& font, double size, const QString& text) {
+  QFont f = font;
+  f.setPixelSize(kReferencePixels);
+  const double k = size / kReferencePixels;
+  const QFontMetricsF metrics(f);
+  return {metrics.horizontalAdvance(text) * k, metrics.height() * k};
+}
+
 const detail::TextCache& TextLayer::cache() const {
   if (cache_) return *cache_;
   auto c = std::make_unique<detail::TextCache>();

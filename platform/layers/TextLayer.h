@@ -42,6 +42,10 @@ class TextLayer : public Layer {
   TextAlignment alignment() const { return alignment_; }
   void setAlignment(TextAlignment a);
 
+  // The size one line of `text` takes when drawn in `font` at `size` points: its advance and the
+  // font's line height, measured as the layer measures what it draws.
+  static Size measure(const QFont& font, double size, const QString& text);
+
  private:
   friend class Renderer;
   // The glyph outlines, built when first drawn after a change.

@@ -15,10 +15,18 @@
 
 namespace kibblet::platform {
 
+class ExpansionBudget;
+
 class IcsCalendarSource final : public CalendarSource {
  public:
   // The user-defaults key of the folder the user chose.
   static constexpr const char* kFolderKey = "calendarFolder";
+  // Larger files, and what is not a regular file, are left out.
+  static constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+  // What one pass may spend on expanding recurrences, over all files together: steps (each one
+  // candidate occurrence at most) and time.
+  static constexpr qint64 kMaxExpansionSteps = 200'000;
+  static constexpr qint64 kMaxExpansionMsecs = 500;
   // The folder without a choice: the local calendar of Evolution (GNOME's calendar store).
   static QString defaultFolder();
 
@@ -33,10 +41,15 @@ class IcsCalendarSource final : public CalendarSource {
   void unwatch() override;
 
   // The occurrences overlapping [from, to) in iCalendar text (one or more VCALENDARs).
+  // Recurrences are expanded within the span only, and one pass (one call of events() or of this)
+  // spends a bounded number of steps and time on them: what a file's rules would give beyond that
+  // is left out.
   std::vector<CalendarStoreEvent> eventsIn(const QByteArray& ics, const QDateTime& from,
                                            const QDateTime& to) const;
 
  private:
+  std::vector<CalendarStoreEvent> eventsIn(const QByteArray& ics, const QDateTime& from,
+                                           const QDateTime& to, ExpansionBudget& budget) const;
   void rewatch();
 
   std::function<QString()> folder_;

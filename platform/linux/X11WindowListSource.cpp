@@ -33,6 +33,9 @@ std::optional<std::vector<WindowInfo>> X11WindowListSource::windows() {
       query_.property32(root, query_.atom("_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
   const uint32_t hidden = query_.atom("_NET_WM_STATE_HIDDEN");
   const uint32_t fullScreen = query_.atom("_NET_WM_STATE_FULLSCREEN");
+  // A window manager that does not know the full-screen state says nothing by its absence.
+  const bool tellsFullScreen = contains(
+      query_.property32(root, query_.atom("_NET_SUPPORTED"), XCB_ATOM_ATOM), fullScreen);
   const uint32_t typeDesktop = query_.atom("_NET_WM_WINDOW_TYPE_DESKTOP");
   const uint32_t typeNormal = query_.atom("_NET_WM_WINDOW_TYPE_NORMAL");
   const uint32_t typeDialog = query_.atom("_NET_WM_WINDOW_TYPE_DIALOG");
@@ -91,7 +94,7 @@ std::optional<std::vector<WindowInfo>> X11WindowListSource::windows() {
     info.layer = ordinary ? 0 : 1;
     // A maximised window is as large as the work area, which is the whole screen when no panel
     // reserves room; only the full-screen state tells the two apart.
-    info.fullScreen = contains(state, fullScreen);
+    if (tellsFullScreen) info.fullScreen = contains(state, fullScreen);
     const auto pid = query_.property32(w, pidAtom, XCB_ATOM_CARDINAL);
     if (pid && !pid->empty()) info.ownerPid = int64_t(pid->front());
     result.push_back(info);

@@ -78,6 +78,22 @@ TEST(JsonReader, StringsDecodeEscapesAndSurrogatePairs) {
   EXPECT_FALSE(parseJson(R"("\x")"));
 }
 
+TEST(JsonReader, ALeadingByteOrderMarkCharacterInAStringOrKeyIsKept) {
+  const QString bom(QChar(0xFEFF));
+  // Raw and escaped, in a value and in a key; the document's own leading mark is still skipped.
+  std::optional<JsonValue> v =
+      parseJson("\xEF\xBB\xBF{\"\xEF\xBB\xBFk\": [\"\xEF\xBB\xBFsheet.png\", \"\\ufeff\"]}");
+  ASSERT_TRUE(v);
+  ASSERT_EQ(v->members().size(), 1u);
+  EXPECT_EQ(v->members()[0].first, bom + "k");
+  const auto& items = v->members()[0].second.items();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].toString(), bom + "sheet.png");
+  EXPECT_EQ(items[1].toString(), bom);
+  JsonScanner in("\"\xEF\xBB\xBF" "day\"", kDocumentRules);
+  EXPECT_EQ(in.readString(), bom + "day");
+}
+
 TEST(JsonScanner, NestingIsRefusedOneLevelPastTheLimit) {
   for (int limit : {1, 2, 256}) {
     SCOPED_TRACE(limit);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <limits>
+#include <sys/stat.h>
 
 #include "core/PetDiary.h"
 #include "platform/fake/VirtualScheduler.h"
@@ -264,6 +265,24 @@ TEST_F(DiaryFileTest, AFileThatCannotBeReadIsKeptToo) {
   ASSERT_EQ(asideFiles().size(), 1);
   EXPECT_EQ(readFile(diary->movedAsidePath() + "/inside"), "kept");
   EXPECT_EQ(open()->dayRecord("2025-03-08").care.value("pet"), 1);
+}
+
+TEST_F(DiaryFileTest, AFifoOrALinkToADeviceIsNotReadAndIsKeptAside) {
+  for (const char* kind : {"fifo", "dev-zero"}) {
+    SCOPED_TRACE(kind);
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    if (QByteArray(kind) == "fifo")
+      ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    else
+      ASSERT_TRUE(QFile::link("/dev/zero", file));
+    auto diary = open();
+    EXPECT_TRUE(diary->days().isEmpty());
+    diary->recordCare(Care::pet, "2025-03-08");
+    diary->save();
+    EXPECT_FALSE(diary->movedAsidePath().isEmpty());
+    EXPECT_EQ(open()->dayRecord("2025-03-08").care.value("pet"), 1);
+  }
 }
 
 TEST_F(DiaryFileTest, TenChangesWithinFiveSecondsGiveOneWriteFiveSecondsAfterTheFirst) {

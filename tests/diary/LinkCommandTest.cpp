@@ -1,7 +1,7 @@
 // The kibblet:// links, the request counters and what an opened link does.
 #include <gtest/gtest.h>
 
-#include "core/LinkCommandHandler.h"
+#include "monitors/LinkCommandHandler.h"
 #include "platform/UserDefaults.h"
 #include "platform/fake/FakeFocusSource.h"
 #include "platform/fake/VirtualScheduler.h"

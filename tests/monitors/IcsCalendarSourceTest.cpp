@@ -11,7 +11,7 @@ using namespace kibblet::platform;
 
 namespace {
 
-const QString kFixtures = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + u"/calendars"_qs;
+const QString kFixtures = QStringLiteral(KIBBLET_SOURCE_DIR "/tests/monitors/calendars");
 // Floating times and all-day dates are read in Lisbon (UTC+1 in summer, UTC in winter).
 const QTimeZone kLisbon("Europe/Lisbon");
 
@@ -103,4 +103,94 @@ TEST(IcsCalendarSourceTest, AFolderThatCannotBeReadMeansNoAccess) {
   auto empty = source(dir.path());
   EXPECT_EQ(empty.authorization(), CalendarAuthorization::fullAccess);
   EXPECT_TRUE(empty.events(utc(6, 15, 0), utc(6, 16, 0)).empty());
+}
+
+namespace {
+
+QByteArray calendar(const QByteArray& body) {
+  return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:test\r\n" + body + "END:VCALENDAR\r\n";
+}
+
+QByteArray event(const QByteArray& uid, const QByteArray& start, const QByteArray& extra = {}) {
+  return "BEGIN:VEVENT\r\nUID:" + uid + "\r\nSUMMARY:" + uid + "\r\nDTSTART" + start +
+         "\r\nDURATION:PT1M\r\n" + extra + "END:VEVENT\r\n";
+}
+
+std::vector<QDateTime> startsOf(const std::vector<CalendarStoreEvent>& events, const char* uid) {
+  std::vector<QDateTime> starts;
+  for (const auto& e : events)
+    if (e.identifier == QString::fromUtf8(uid)) starts.push_back(e.start);
+  return starts;
+}
+
+}  // namespace
+
+// Rules below a day are expanded within the span, with their filters and expansions.
+TEST(IcsCalendarSourceTest, RulesBelowADayWithinTheSpan) {
+  struct Case {
+    const char* rule;
+    std::vector<QDateTime> starts;  // in [06-15 09:00, 06-15 12:00) UTC
+  } cases[] = {
+      {"FREQ=HOURLY;INTERVAL=2", {utc(6, 15, 10)}},
+      {"FREQ=MINUTELY;INTERVAL=30;BYHOUR=11", {utc(6, 15, 11), utc(6, 15, 11, 30)}},
+      {"FREQ=HOURLY;BYMINUTE=15,45;BYDAY=MO",  // 15 June 2026 is a Monday
+       {utc(6, 15, 9, 15), utc(6, 15, 9, 45), utc(6, 15, 10, 15), utc(6, 15, 10, 45),
+        utc(6, 15, 11, 15), utc(6, 15, 11, 45)}},
+      {"FREQ=HOURLY;BYDAY=TU", {}},
+      {"FREQ=HOURLY;BYMONTHDAY=-16", {utc(6, 15, 9), utc(6, 15, 10), utc(6, 15, 11)}},
+      {"FREQ=HOURLY;COUNT=3", {}},  // all three on 1 June
+      {"FREQ=HOURLY;INTERVAL=24;COUNT=15", {utc(6, 15, 10)}},
+      {"FREQ=MINUTELY;INTERVAL=20;UNTIL=20260615T093000Z", {utc(6, 15, 9), utc(6, 15, 9, 20)}},
+  };
+  auto calendars = source();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const QByteArray ics =
+        calendar(event("r", ":20260601T100000Z", QByteArray("RRULE:") + c.rule + "\r\n"));
+    EXPECT_EQ(startsOf(calendars.eventsIn(ics, utc(6, 15, 9), utc(6, 15, 12)), "r"), c.starts);
+  }
+}
+
+// Rules that never or endlessly match, runaway time-zone definitions and floods of events end
+// the pass quickly; the ordinary events beside them are still found.
+TEST(IcsCalendarSourceTest, HostileRulesAndZonesDoNotStallThePass) {
+  QTemporaryDir dir;
+  const auto put = [&](const char* name, const QByteArray& bytes) {
+    QFile f(dir.path() + u'/' + QString::fromUtf8(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  // 30 February, every minute or second: no day ever matches.
+  put("never.ics",
+      calendar(event("feb30", ":20260101T000000Z", "RRULE:FREQ=MINUTELY;BYMONTH=2;BYMONTHDAY=30\r\n") +
+               event("feb30s", ":20260101T000000Z", "RRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30\r\n") +
+               event("leap", ":20260101T000000Z", "RRULE:FREQ=MINUTELY;BYYEARDAY=366\r\n") +
+               event("counted", ":16010101T000000Z", "RRULE:FREQ=SECONDLY;COUNT=2000000000\r\n") +
+               event("daily", ":20260101T000000Z", "RRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30\r\n")));
+  // A zone whose offset changes every hour since 1601, used by an event.
+  put("zone.ics",
+      calendar("BEGIN:VTIMEZONE\r\nTZID:Hourly\r\n"
+               "BEGIN:STANDARD\r\nDTSTART:16010101T000000\r\nRRULE:FREQ=HOURLY\r\n"
+               "TZOFFSETFROM:+0100\r\nTZOFFSETTO:+0000\r\nEND:STANDARD\r\n"
+               "BEGIN:DAYLIGHT\r\nDTSTART:16010101T003000\r\nRRULE:FREQ=HOURLY\r\n"
+               "TZOFFSETFROM:+0000\r\nTZOFFSETTO:+0100\r\nEND:DAYLIGHT\r\n"
+               "END:VTIMEZONE\r\n" +
+               event("zoned", ";TZID=Hourly:20260615T100000")));
+  // A thousand events every second.
+  QByteArray flood;
+  for (int i = 0; i < 1000; ++i)
+    flood += event("s" + QByteArray::number(i), ":20260101T000000Z", "RRULE:FREQ=SECONDLY\r\n");
+  put("flood.ics", calendar(flood));
+  put("plain.ics", calendar(event("plain", ":20260615T100000Z")));
+
+  auto calendars = source(dir.path());
+  const auto events = calendars.events(utc(6, 15, 9), utc(6, 15, 21));
+  for (const char* uid : {"feb30", "feb30s", "leap", "counted", "daily"}) {
+    SCOPED_TRACE(uid);
+    EXPECT_TRUE(startsOf(events, uid).empty());
+  }
+  // The runaway zone is dropped; its time reads as floating, in Lisbon (UTC+1 in June).
+  EXPECT_EQ(startsOf(events, "zoned"), std::vector<QDateTime>{utc(6, 15, 9)});
+  EXPECT_EQ(startsOf(events, "plain"), std::vector<QDateTime>{utc(6, 15, 10)});
+  EXPECT_LE(events.size(), size_t(IcsCalendarSource::kMaxExpansionSteps));
 }

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
+#include <sys/stat.h>
 
 #include "core/PetLibrary.h"
 #include "tests/packs/PackFixtures.h"
@@ -71,6 +72,16 @@ TEST(BadPacks, EachEndsAsItsMessageAndTheOthersStillLoad) {
       // The manifest file and its decoding.
       {"no-manifest", "", sheet(1, 1, 4), "There is no pack.json in the folder."},
       {"manifest-is-a-folder", "", [](const QString& d) { QDir().mkpath(d + "/pack.json"); },
+       "There is no pack.json in the folder."},
+      // Files that are not regular files, or too large, read as missing, without blocking.
+      {"manifest-fifo", "", [](const QString& d) { ::mkfifo(QFile::encodeName(d + "/pack.json"), 0600); },
+       "There is no pack.json in the folder."},
+      {"manifest-dev-zero", "", [](const QString& d) { QFile::link("/dev/zero", d + "/pack.json"); },
+       "There is no pack.json in the folder."},
+      {"manifest-too-large", "",
+       [](const QString& d) {
+         writeFile(d + "/pack.json", QByteArray(pack_limits::kMaxManifestBytes + 1, ' '));
+       },
        "There is no pack.json in the folder."},
       {"not-json", "{name: P}", sheet(1, 1, 4), "pack.json: It is not valid JSON."},
       {"no-frame-size",
@@ -193,6 +204,12 @@ TEST(BadPacks, EachEndsAsItsMessageAndTheOthersStillLoad) {
        "\"s.png\" is not a readable PNG."},
       {"sheet-folder", anim(frame4, idle), [](const QString& d) { QDir().mkpath(d + "/s.png"); },
        "\"s.png\" is not a readable PNG."},
+      {"sheet-fifo", anim(frame4, idle),
+       [](const QString& d) { ::mkfifo(QFile::encodeName(d + "/s.png"), 0600); },
+       "\"s.png\" is not a readable PNG."},
+      {"sheet-dev-zero", anim(frame4, idle),
+       [](const QString& d) { QFile::link("/dev/zero", d + "/s.png"); },
+       "\"s.png\" is not a readable PNG."},
       {"sheet-truncated", anim(frame4, idle),
        [](const QString& d) { writeFile(d + "/s.png", pngHeaderOnly(8, 8)); },
        "\"s.png\" is not a readable PNG."},
@@ -226,6 +243,12 @@ TEST(BadPacks, EachEndsAsItsMessageAndTheOthersStillLoad) {
       // Packs that load.
       {"good-emoji-name", named("\"" + emoji40 + "\"", R"("idle": {"frames": [0, 0], "fps": 1})"),
        sheet(1, 1, 4), ""},
+      // A U+FEFF is a character of the name or the sheet's name like any other.
+      {"good-bom-name", named(QString(QChar(0xFEFF)).prepend('"').append('"'),
+                              R"("idle": {"frames": [0, 0], "fps": 1})"),
+       sheet(1, 1, 4), ""},
+      {"bom-sheet-name", sheetNamed(QString(QChar(0xFEFF)).prepend('"').append("s.png\"")),
+       sheet(1, 1, 4), "\"\ufeffs.png\" is missing."},
       {"good-upper-case-png", sheetNamed(R"("X.PNG")"), sheet(1, 1, 4, "X.PNG"), ""},
       {"good-at-limit",
        anim(R"({"width": 1, "height": 1})", idle,

@@ -91,36 +91,53 @@ TEST_F(Library, ListsDirectoriesInFileManagerOrder) {
             (PetLibrary::Failure{"pack1", "There is no pack.json in the folder."}));
 }
 
-TEST_F(Library, RevisionRisesOncePerScanAndEachListNotifies) {
+TEST_F(Library, RevisionRisesOnlyWhenAScanFindsAChange) {
   writePack("p");
+  writePack("q");
   PetLibrary library(packs_, bundle());
   EXPECT_EQ(library.revision(), 1);
   int revisionChanges = 0, entryChanges = 0, failureChanges = 0;
+  std::vector<platform::Subscription> armed;
   auto arm = [&] {
-    platform::track([&] { (void)library.revision(); }, [&] { ++revisionChanges; });
-    platform::track([&] { (void)library.entries(); }, [&] { ++entryChanges; });
-    platform::track([&] { (void)library.failures(); }, [&] { ++failureChanges; });
+    for (platform::Subscription& s : armed) s.cancel();
+    revisionChanges = entryChanges = failureChanges = 0;
+    armed = {platform::track([&] { (void)library.revision(); }, [&] { ++revisionChanges; }),
+             platform::track([&] { (void)library.entries(); }, [&] { ++entryChanges; }),
+             platform::track([&] { (void)library.failures(); }, [&] { ++failureChanges; })};
   };
   arm();
-  library.reload();  // nothing changed on disk
+  library.reload();  // nothing changed on disk: the pets on the Dock are left alone
+  library.reload();
+  EXPECT_EQ(library.revision(), 1);
+  EXPECT_EQ(revisionChanges + entryChanges + failureChanges, 0);
+
+  // A sheet rewritten with the same first frame still counts: the other frames may differ.
+  {
+    QFile sheet(packs_ + "/q/s.png");
+    ASSERT_TRUE(sheet.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(sheet.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                  QFileDevice::FileModificationTime));
+  }
+  library.reload();
   EXPECT_EQ(library.revision(), 2);
   EXPECT_EQ(revisionChanges, 1);
-  EXPECT_EQ(entryChanges, 1);
-  EXPECT_EQ(failureChanges, 1);
+
   arm();
   QFile::remove(packs_ + "/p/s.png");
   library.reload();
   EXPECT_EQ(library.revision(), 3);
-  EXPECT_EQ(revisionChanges, 2);
-  EXPECT_EQ(ids(library.entries()), QStringList{"corgi"});
+  EXPECT_EQ(revisionChanges, 1);
+  EXPECT_EQ(entryChanges, 1);
+  EXPECT_EQ(failureChanges, 1);
+  EXPECT_EQ(ids(library.entries()), (QStringList{"corgi", "folder:q"}));
   ASSERT_EQ(library.failures().size(), 1u);
   EXPECT_EQ(library.failures()[0].message, "\"s.png\" is missing.");
 
   arm();
   library.setRevision(3);
-  EXPECT_EQ(revisionChanges, 2);
+  EXPECT_EQ(revisionChanges, 0);
   library.setRevision(10);
-  EXPECT_EQ(revisionChanges, 3);
+  EXPECT_EQ(revisionChanges, 1);
 }
 
 TEST_F(Library, LoadsTheCorgiWithItsTable) {

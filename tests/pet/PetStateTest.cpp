@@ -4,8 +4,8 @@
 #include <deque>
 #include <set>
 
+#include "core/PetState.h"
 #include "pet/PetFacing.h"
-#include "pet/PetState.h"
 #include "pet/PetStateGroups.h"
 #include "pet/PosedMoods.h"
 #include "pet/StateDurations.h"

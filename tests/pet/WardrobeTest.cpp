@@ -1,4 +1,4 @@
-#include "pet/Wardrobe.h"
+#include "core/Wardrobe.h"
 
 #include <gtest/gtest.h>
 

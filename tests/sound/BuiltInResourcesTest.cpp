@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "pet/PetSound.h"
+#include "core/PetSound.h"
 #include "pet/SoundPlayer.h"
 #include "platform/ResourceLocator.h"
 

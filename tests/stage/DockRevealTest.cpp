@@ -63,6 +63,22 @@ TEST(DockRevealTracker, EdgeAndDockAreaBorders) {
   }
 }
 
+TEST(DockRevealTracker, ADockAboveAPanelHidesIntoThePanelsTop) {
+  DockLayout z = zone(Edge::bottom);
+  z.dockRect = Rect(568, 30, 304, 60);  // on a 30-point panel
+  struct Case {
+    Point p;
+    bool atEdge;
+  };
+  const Case cases[] = {
+      {{700, 30}, true}, {{700, 32}, true},  {{700, 32.1}, false},
+      {{700, 28}, true}, {{700, 27.9}, false}, {{700, 0}, false},  // over the panel
+      {{567, 30}, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DockRevealTracker::isAtEdge(z, c.p), c.atEdge) << c.p.x << "," << c.p.y;
+}
+
 // A pointer path and what the tracker holds after each step.
 struct Step {
   double now;

@@ -1,6 +1,7 @@
 #include "widget/PetProvider.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -93,6 +94,13 @@ TEST_F(SnapshotFileTest, NoFolderOrAnUnreadableFileGivesNothing) {
   EXPECT_FALSE(loadSnapshot(root.path() + "/missing").has_value());
   // A folder where the file should be cannot be read as one.
   ASSERT_TRUE(QDir().mkpath(file));
+  EXPECT_FALSE(loadSnapshot(folder).has_value());
+  // Neither a FIFO (which would block the open) nor a link to an endless device is read.
+  ASSERT_TRUE(QDir().rmdir(file));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+  EXPECT_FALSE(loadSnapshot(folder).has_value());
+  ASSERT_TRUE(QFile::remove(file));
+  ASSERT_TRUE(QFile::link("/dev/zero", file));
   EXPECT_FALSE(loadSnapshot(folder).has_value());
 }
 

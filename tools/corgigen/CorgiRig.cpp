@@ -346,15 +346,22 @@ QPainterPath earPath(double scale) {
   return p;
 }
 
+// The ears' size and set. Pack artists place hats, glasses and collars from the top of the head
+// (the highest opaque row over the head) down: the eyes lie about 0.19 of the frame's height
+// below it and the neck about 0.36. Ears of this length, set this low, keep the corgi's face in
+// those proportions.
+constexpr double kEarScale = 0.72;
+
 QTransform earTransform(const Pose& pose, const QTransform& head, bool nearSide) {
   QTransform local;
   if (nearSide) {
-    local.translate(0.5, -8.5);
+    local.translate(0.5, -6.5);
     local.rotate(-10 - pose.earBack * 62 + pose.earSpread);
   } else {
-    local.translate(-7.5, -7.5);
+    local.translate(-7.5, -5.5);
     local.rotate(-24 - pose.earBack * 56 - pose.earSpread);
   }
+  local.scale(kEarScale, kEarScale);
   return local * head;
 }
 
@@ -394,7 +401,7 @@ QPainterPath lowerJaw(double open) {
 }
 
 void addEye(Group& g, const Pose& pose, const QTransform& head) {
-  const QPointF c(4.9, -3.8);
+  const QPointF c(4.9, -4.8);
   const QPen lid = linePen(kEye, 1.25);
   QPainterPath p;
   switch (pose.eyes) {

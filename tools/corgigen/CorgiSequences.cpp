@@ -236,6 +236,26 @@ Pose sit(int k) {
   return p;
 }
 
+// Too hot: sitting further back in the frame, panting with the head up, so that the heat
+// effect's tongue hangs from the mouth and its fan waves in front of the chest.
+Pose panting(int k) {
+  Pose p = sitting();
+  const QPointF back(-25, 0);
+  p.hip += back;
+  p.shoulder += back;
+  p.nearHind.paw += back;
+  p.farHind.paw += back;
+  p.nearFore.paw += back;
+  p.farFore.paw += back;
+  p.head = QPointF(75, 34) + QPointF(0, k == 1 ? -0.5 : 0);
+  p.headAngle = 6;
+  p.mouth = 0.35;
+  p.eyes = Eyes::half;
+  p.earBack = 0.15;
+  p.tail = k == 1 ? -70 : -95;
+  return p;
+}
+
 Pose sleepy(int k) {
   Pose p = sitting();
   p.head = k == 0 ? QPointF(98, 42) : QPointF(97, 45);
@@ -423,6 +443,7 @@ const std::vector<Sequence>& sequences() {
       {"walk", 0, 16, 24, [](int k) { return walking(k / 16.0, Gait::walk); }},
       {"idle", 16, 6, 6, [](int k) { return idle(k / 6.0); }},
       {"sit", 23, 2, 2, sit},
+      {"hot", 25, 2, 2, panting},
       {"sleepy", 27, 2, 2, sleepy},
       {"stuffed", 35, 2, 2, stuffed},
       {"eat", 39, 2, 5, eating},

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "pet/PetState.h"
+#include "core/PetState.h"
 #include "platform/RandomSource.h"
 #include "platform/layers/Layer.h"
 

@@ -1,7 +1,8 @@
 // Renders the Happiness Meter's pages over a sample diary of a few months, offscreen:
-//   uishots OUTPUT_FOLDER
+//   uishots OUTPUT_FOLDER [--scale 2]
 // writes today.png, week.png, week-selected.png, week-earlier.png, month.png, year.png and
-// window-*.png (the window as it opens, with its scroll area).
+// window-*.png (the window as it opens, with its scroll area), and settings-*.png for the
+// Settings window's tabs. With a scale other than 1 every name ends in "@<scale>x".
 #include <QApplication>
 #include <QDir>
 #include <QTimeZone>
@@ -15,6 +16,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/WallClock.h"
 #include "platform/fake/VirtualScheduler.h"
+#include "tools/uishots/SettingsShots.h"
 #include "ui/DiaryView.h"
 
 using namespace kibblet;
@@ -59,11 +61,17 @@ bool save(QWidget& widget, const QString& path) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: uishots OUTPUT_FOLDER\n");
+  const bool scaled = argc == 4 && QByteArray(argv[2]) == "--scale";
+  if (argc != 2 && !scaled) {
+    std::fprintf(stderr, "usage: uishots OUTPUT_FOLDER [--scale 2]\n");
     return 2;
   }
+  const QString suffix = scaled && QByteArray(argv[3]) != "1"
+                             ? QStringLiteral("@%1x").arg(QString::fromLocal8Bit(argv[3]))
+                             : QString();
+  // The screen's pixel ratio: every widget draws at it, as on a high-density screen.
+  if (scaled) qputenv("QT_SCALE_FACTOR", argv[3]);
+  QApplication app(argc, argv);
   const QDir out(QString::fromLocal8Bit(argv[1]));
   QDir().mkpath(out.path());
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -86,12 +94,12 @@ int main(int argc, char** argv) {
   const auto shoot = [&](const char* name) {
     // The window as it opens, then the whole page at the window's width.
     view.resize(660, 640);
-    ok &= save(view, out.filePath(QStringLiteral("window-%1.png").arg(QLatin1String(name))));
+    ok &= save(view, out.filePath(QStringLiteral("window-%1%2.png").arg(QLatin1String(name), suffix)));
     view.resize(660, 2400);
     (void)view.grab();  // lays the page out at the new size
     QWidget* page = view.currentPage();
     const QRect used(0, 0, page->width(), page->childrenRect().bottom() + 2);
-    const QString path = out.filePath(QStringLiteral("%1.png").arg(QLatin1String(name)));
+    const QString path = out.filePath(QStringLiteral("%1%2.png").arg(QLatin1String(name), suffix));
     const bool saved = page->grab(used).save(path);
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
     ok &= saved;
@@ -101,9 +109,9 @@ int main(int argc, char** argv) {
   view.setPeriod(DiaryPeriod::week);
   shoot("week");
   view.weekPage().chart().setSelected(QStringLiteral("Sun"));
-  ok &= save(view.weekPage().chart(), out.filePath(QStringLiteral("week-selected.png")));
+  ok &= save(view.weekPage().chart(), out.filePath(QStringLiteral("week-selected%1.png").arg(suffix)));
   view.weekPage().chart().setSelected(QStringLiteral("Fri"));
-  ok &= save(view.weekPage().chart(), out.filePath(QStringLiteral("week-selected-empty.png")));
+  ok &= save(view.weekPage().chart(), out.filePath(QStringLiteral("week-selected-empty%1.png").arg(suffix)));
   view.weekPage().chart().setSelected(std::nullopt);
   view.earlier();
   shoot("week-earlier");
@@ -111,5 +119,6 @@ int main(int argc, char** argv) {
   shoot("month");
   view.setPeriod(DiaryPeriod::year);
   shoot("year");
+  ok &= shootSettings(out, suffix);
   return ok ? 0 : 1;
 }

@@ -1,0 +1,8 @@
+#pragma once
+// Renders the Settings window's tabs over a sample pet, a few packs and a broken one.
+#include <QDir>
+
+// Writes settings-<tab>.png (the window as it opens on that tab) and settings-<tab>-page.png
+// (the whole scrolling page), plus a few states; names end in `suffix` (for example "@2x").
+// Returns false when an image could not be written.
+bool shootSettings(const QDir& out, const QString& suffix);
