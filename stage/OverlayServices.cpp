@@ -9,7 +9,7 @@ namespace kibblet {
 
 OverlayServices OverlayServices::desktop() {
   static platform::SystemRandom random;
-  return OverlayServices{
+  OverlayServices services{
       platform::QtScheduler::instance(),
       platform::SystemMonotonicClock::instance(),
       platform::SystemWallClock::instance(),
@@ -45,6 +45,9 @@ OverlayServices OverlayServices::desktop() {
       QString::fromLatin1(platform::kApplicationId),
       int64_t(::getpid()),
   };
+  services.snapshots = &WidgetSnapshotWriter::shared();
+  services.applicationNames = &platform::ApplicationNames::system();
+  return services;
 }
 
 }  // namespace kibblet

@@ -8,11 +8,13 @@
 #include <memory>
 
 #include "core/PetDiary.h"
+#include "core/WidgetSnapshotWriter.h"
 #include "core/RequestCounters.h"
 #include "monitors/FocusMode.h"
 #include "monitors/SystemMonitor.h"
 #include "pet/SoundPlayer.h"
 #include "platform/ActivitySource.h"
+#include "platform/ApplicationNames.h"
 #include "platform/AppearanceSource.h"
 #include "platform/AudioOutputSource.h"
 #include "platform/BadgeSource.h"
@@ -34,6 +36,7 @@
 #include "platform/WallClock.h"
 #include "platform/WindowListSource.h"
 #include "platform/panel/PanelWindow.h"
+#include "stage/ContextMenuItem.h"
 
 namespace kibblet {
 
@@ -83,6 +86,16 @@ struct OverlayServices {
   std::function<void(const QString& line)> trace;
   QString ownBundleID;
   int64_t ownPid = 0;
+
+  // What the reactions reach beyond the stage: the widget's snapshot, the running applications'
+  // names, the context menu and the windows. Without a writer no snapshot is written, without
+  // names every line names no application, without a presenter no menu shows.
+  WidgetSnapshotWriter* snapshots = nullptr;
+  platform::ApplicationNames* applicationNames = nullptr;
+  ContextMenuPresenter* menus = nullptr;
+  std::function<void()> showDiary;
+  std::function<void()> showSettings;
+  std::function<void()> quit;
 
   // The running desktop, the shared records and the X11 panel.
   static OverlayServices desktop();

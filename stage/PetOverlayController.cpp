@@ -61,10 +61,9 @@ PetOverlayController::PetOverlayController(SettingsStore& settings, FocusTimer& 
       signalLoop_(scheduler_, [this] { trackSignals(); }, [this] { signalsChanged(); }),
       squadLoop_(scheduler_, [this] { trackSquad(); }, [this] { squadChanged(); }),
       alive_(std::make_shared<PetOverlayController*>(this)) {
-  // 8: the requests made so far count as handled (a command that arrives before the controller
-  // exists is held back by the application and delivered afterwards).
-  handled_ = {services_.ballThrows.count(), services_.treats.count(), services_.baths.count(),
-              services_.butterflyCalls.count()};
+  // 8: the reactions, which take the requests made so far as handled (a command that arrives
+  // before the controller exists is held back by the application and delivered afterwards).
+  reactions_ = makeReactions();
   // 9: the squad layer is the panel's content.
   panel_.window().setContent(squadView_);
   panel_.window().onMouse = [this](const platform::PanelMouseEvent& e) { panelMouse(e); };
@@ -98,7 +97,7 @@ PetOverlayController::PetOverlayController(SettingsStore& settings, FocusTimer& 
   startVisitorLoop();
   layout();
   update();
-  if (settings_.enabledReactions().count(Reaction::wakeUp)) wakeUp(0);
+  reactions_->wakeUpAtLaunch();
 }
 
 PetOverlayController::~PetOverlayController() {

@@ -52,6 +52,8 @@
 #include "stage/FullScreenMonitor.h"
 #include "stage/OverlayPanel.h"
 #include "stage/OverlayServices.h"
+#include "stage/PetViewReactionPet.h"
+#include "stage/ReactionEngine.h"
 
 namespace kibblet {
 
@@ -118,6 +120,8 @@ class PetOverlayController {
   std::shared_ptr<PetView> hoveredPet() const { return hoveredPet_.lock(); }
   const QString& hoverLine() const { return hoverLine_; }
   bool isDragTracking() const { return isDragTracking_; }
+  // The reactions: the pass, the handlers, the periodic loops, care, previews, the menu, tasks.
+  ReactionEngine& reactions() { return *reactions_; }
 
  private:
   // Observation loops: the reads that are watched, and the action after a change.
@@ -145,6 +149,11 @@ class PetOverlayController {
   void showContextMenu(layers::Point screenPoint, const std::shared_ptr<PetView>& view);
   void runTask(const PetTask& task, const std::shared_ptr<PetView>& view);
   bool isFocusing() const;
+  // The engine behind those hooks, made once the monitors exist (step 8 of the construction),
+  // and each member view as the engine drives it.
+  std::unique_ptr<ReactionEngine> makeReactions();
+  std::shared_ptr<ReactionPet> reactionPet(const std::shared_ptr<PetView>& view);
+  std::vector<ReactionMember> reactionMembers();
 
   // Pointer watching and the panel's own events.
   void installMouseMonitors();
@@ -210,13 +219,13 @@ class PetOverlayController {
   bool inPass_ = false;
   bool passAgain_ = false;
   QString lastLayoutTrace_;
-  // The request counts handled so far, taken at construction.
-  struct HandledRequests {
-    int64_t ballThrows = 0;
-    int64_t treats = 0;
-    int64_t baths = 0;
-    int64_t butterflyCalls = 0;
-  } handled_;
+
+  // The reaction engine and the adapters of the member views it drives; a snapshot writer and
+  // application names standing in when the services bring none.
+  std::unique_ptr<WidgetSnapshotWriter> noSnapshots_;
+  std::unique_ptr<platform::ApplicationNames> noApplicationNames_;
+  std::map<const PetView*, std::shared_ptr<PetViewReactionPet>> reactionPets_;
+  std::unique_ptr<ReactionEngine> reactions_;
 
   platform::ObservationLoop layoutLoop_;
   platform::ObservationLoop signalLoop_;

@@ -21,6 +21,7 @@
 #include "ui/DiaryWindow.h"
 #include "ui/MenuBarContent.h"
 #include "ui/PetIntents.h"
+#include "ui/QtContextMenuPresenter.h"
 #include "ui/SettingsWindow.h"
 #include "ui/TrayMenu.h"
 #include "ui/Updates.h"
@@ -146,6 +147,11 @@ void AppDelegate::makeOverlay() {
   PetStatsStore& stats = PetStatsStore::shared();
   PetLibrary& library = PetLibrary::shared();
   OverlayServices services = OverlayServices::desktop();
+  static QtContextMenuPresenter menus;
+  services.menus = &menus;
+  services.showDiary = [] { DiaryWindow::shared().show(); };
+  services.showSettings = SettingsWindow::showHook();
+  services.quit = [] { QCoreApplication::quit(); };
   TraceLog* trace = trace_.get();
   if (trace) services.trace = [trace](const QString& line) { trace->write(line); };
   overlay_ = std::make_unique<PetOverlayController>(settings, focusTimer, stats, library,
