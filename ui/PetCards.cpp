@@ -24,6 +24,8 @@ QColor quaternaryFill(const QPalette& p, double opacity) {
 
 QLabel* cardText(QWidget* parent, const QFont& font, bool secondary) {
   QLabel* label = secondary ? secondaryLabel(parent, font) : new QLabel(parent);
+  // Inside a button a label would take the button's text colour.
+  label->setForegroundRole(QPalette::WindowText);
   label->setFont(font);
   label->setWordWrap(false);
   label->setAlignment(Qt::AlignHCenter);
