@@ -17,6 +17,21 @@
 
 namespace kibblet {
 
+struct PetLibrary::Entry::Preview {
+  QString source;  // the folder, sheet and frame it is cut from; empty for a built-in pet
+  std::function<std::optional<QImage>()> make;  // none once made
+  std::optional<QImage> made;
+};
+
+bool PetLibrary::Entry::operator==(const Entry& o) const {
+  if (id != o.id || name != o.name || isBuiltIn != o.isBuiltIn || isPixelArt != o.isPixelArt)
+    return false;
+  if (previewSource == o.previewSource) return true;
+  if (!previewSource || !o.previewSource) return false;
+  if (previewSource->source != o.previewSource->source) return false;
+  return !previewSource->source.isEmpty() || preview() == o.preview();
+}
+
 namespace {
 
 // The collation of the file manager: the user's locale, case-insensitive, numbers by value.
@@ -36,9 +51,43 @@ PetLibrary::Entry entryOf(const PetPack& pack, bool isBuiltIn) {
   e.name = pack.name;
   e.isBuiltIn = isBuiltIn;
   e.isPixelArt = pack.isPixelArt;
+  std::optional<QImage> preview;
   auto idle = pack.animations.find(PetState::idle);
   if (idle != pack.animations.end() && !idle->second.frames.empty())
-    e.preview = PetLibrary::previewImage(idle->second.frames.front());
+    preview = PetLibrary::previewImage(idle->second.frames.front());
+  e.previewSource = std::make_shared<PetLibrary::Entry::Preview>();
+  e.previewSource->made = std::move(preview);
+  return e;
+}
+
+// A pack folder's entry from its manifest and the headers of its sheets; the preview is cut
+// from the idle sheet when first asked for.
+PetLibrary::Entry folderEntry(const QString& id, const QString& folder,
+                              const PackManifest& manifest) {
+  const PetPack::Summary summary = PetPack::summarize(
+      manifest, [&folder](const QString& sheet) { return PetPack::sheetSize(sheet, folder); });
+  PetLibrary::Entry e;
+  e.id = id;
+  e.name = summary.name;
+  e.isPixelArt = summary.isPixelArt;
+  e.previewSource = std::make_shared<PetLibrary::Entry::Preview>();
+  const QRect& r = summary.idleFrame;
+  e.previewSource->source = QStringLiteral("%1\n%2\n%3,%4,%5,%6")
+                                .arg(folder, summary.idleSheet)
+                                .arg(r.x())
+                                .arg(r.y())
+                                .arg(r.width())
+                                .arg(r.height());
+  e.previewSource->make = [folder, sheet = summary.idleSheet,
+                           frame = summary.idleFrame]() -> std::optional<QImage> {
+    try {
+      const QImage image = PetPack::loadSheet(sheet, folder);
+      if (!image.rect().contains(frame)) return std::nullopt;
+      return PetLibrary::previewImage(image.copy(frame));
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  };
   return e;
 }
 
@@ -73,22 +122,39 @@ QStringList PetLibrary::packFolders(const QString& folder) {
   return folders;
 }
 
+std::optional<QImage> PetLibrary::Entry::preview() const {
+  if (!previewSource) return std::nullopt;
+  if (previewSource->make) {
+    previewSource->made = previewSource->make();
+    previewSource->make = nullptr;
+  }
+  return previewSource->made;
+}
+
 std::optional<QImage> PetLibrary::previewImage(const QImage& frame) {
-  QImage image(frame.size(), QImage::Format_RGBA8888_Premultiplied);
-  if (image.isNull()) return std::nullopt;
+  const QSize size = frame.size().width() > kMaxPreviewSide || frame.size().height() > kMaxPreviewSide
+                         ? frame.size().scaled(kMaxPreviewSide, kMaxPreviewSide, Qt::KeepAspectRatio)
+                         : frame.size();
+  QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGBA8888_Premultiplied);
+  if (image.isNull() || frame.isNull()) return std::nullopt;
   image.setColorSpace(QColorSpace::SRgb);
   image.fill(Qt::transparent);
   QPainter painter(&image);
-  painter.drawImage(QRect(QPoint(0, 0), frame.size()), frame);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRect(QPoint(0, 0), image.size()), frame);
   painter.end();
   return image;
 }
 
-PetPack PetLibrary::loadFolder(const QString& folder) {
+PackManifest PetLibrary::readFolderManifest(const QString& folder) {
   const std::optional<QByteArray> bytes = platform::readRegularFile(
       folder + QStringLiteral("/pack.json"), pack_limits::kMaxManifestBytes);
   if (!bytes) throw PackError::missingManifest();
-  const PackManifest manifest = readManifest(*bytes);
+  return readManifest(*bytes);
+}
+
+PetPack PetLibrary::loadFolder(const QString& folder) {
+  const PackManifest manifest = readFolderManifest(folder);
   return PetPack(folderId(QFileInfo(folder).fileName()), manifest,
                  PetPack::Source::folderAt(folder),
                  [&folder](const QString& sheet) { return PetPack::loadSheet(sheet, folder); });
@@ -122,7 +188,7 @@ void PetLibrary::reload() {
     const QString folderName = QFileInfo(folder).fileName();
     stamps << folderName << folderStamps(folder);
     try {
-      entries.push_back(entryOf(loadFolder(folder), false));
+      entries.push_back(folderEntry(folderId(folderName), folder, readFolderManifest(folder)));
     } catch (const PackError& error) {
       failures.push_back({folderName, error.errorDescription()});
     } catch (const std::exception& error) {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,13 +22,24 @@ namespace kibblet {
 
 class PetLibrary {
  public:
+  // Previews are at most this many pixels each way (64 points at 2 pixels per point): a pack's
+  // frames may be larger, and a list of thousands of packs must not hold them all.
+  static constexpr int kMaxPreviewSide = 128;
+
   struct Entry {
     QString id;
     QString name;
     bool isBuiltIn = false;
     bool isPixelArt = false;
-    std::optional<QImage> preview;
-    bool operator==(const Entry&) const = default;
+    // The first frame of the idle animation for the pets list, made on first use and kept
+    // (a scan decodes no sheet of a pack folder); nothing when it cannot be made.
+    std::optional<QImage> preview() const;
+    // Where the preview comes from; copies of an entry share it.
+    struct Preview;
+    std::shared_ptr<Preview> previewSource;
+    // Equal entries have equal fields and previews from the same frame of the same sheet (the
+    // sheet's own changes show in the library's file stamps).
+    bool operator==(const Entry& other) const;
   };
   struct Failure {
     QString folderName;
@@ -62,7 +75,8 @@ class PetLibrary {
   // as numbers, stable); hidden ones and everything that is not a directory are left out. Empty
   // when the folder cannot be listed.
   static QStringList packFolders(const QString& folder);
-  // A standalone RGBA copy of a frame for the pets list; nothing when it cannot be made.
+  // A standalone RGBA copy of a frame for the pets list, scaled down to kMaxPreviewSide when
+  // larger; nothing when it cannot be made.
   static std::optional<QImage> previewImage(const QImage& frame);
   static PackManifest readManifest(QByteArrayView bytes) { return kibblet::readManifest(bytes); }
 
@@ -71,6 +85,8 @@ class PetLibrary {
   }
 
  private:
+  // The manifest of one pack folder. Throws PackError.
+  static PackManifest readFolderManifest(const QString& folder);
   // The pack of one pack folder. Throws PackError (or the loader's error).
   static PetPack loadFolder(const QString& folder);
   // Every file under `folder` with its size and time of change, sorted.

@@ -116,9 +116,28 @@ std::optional<SpriteAnimation> PetPack::animation(PetState state, const Animatio
   return std::nullopt;
 }
 
-PetPack::PetPack(QString id_, const PackManifest& manifest, Source source_,
-                 const SheetLoader& loadSheet)
-    : id(std::move(id_)), source(std::move(source_)) {
+namespace {
+
+// One animation to cut: where its frames lie.
+struct Cut {
+  PetState state;
+  QString sheet;
+  double fps = 0;
+  int64_t first = 0, last = 0, columns = 1;
+};
+
+// Every check of a pack, in order, made on the sheets' sizes alone; `sheetSize` is asked once per
+// distinct sheet, at the point where the sheet is first needed, and may throw.
+struct Plan {
+  QString name;
+  QSizeF size;
+  bool isPixelArt = false;
+  int64_t frameWidth = 0, frameHeight = 0;
+  std::vector<Cut> cuts;
+};
+
+Plan planOf(const PackManifest& manifest, const PetPack::SheetSizer& sheetSize) {
+  Plan plan;
   const QString trimmed = manifest.name.trimmed();
   const qsizetype length = graphemeCount(trimmed);
   if (length < 1 || length > kMaxNameLength) throw PackError::invalidName();
@@ -141,8 +160,7 @@ PetPack::PetPack(QString id_, const PackManifest& manifest, Source source_,
 
   int64_t frameCount = 0;
   int64_t pixelCount = 0;
-  std::map<QString, QImage> sheets;
-  Animations cut;
+  std::map<QString, QSize> sheets;
   for (PetState state : allPetStates()) {
     auto found = manifest.animations.find(toString(state));
     if (found == manifest.animations.end()) continue;
@@ -161,48 +179,89 @@ PetPack::PetPack(QString id_, const PackManifest& manifest, Source source_,
     const std::optional<QString>& sheetName = a.sheet ? a.sheet : manifest.sheet;
     if (!sheetName) throw PackError::missingSheetName(key);
 
-    auto loaded = sheets.find(*sheetName);
-    if (loaded == sheets.end()) {
-      QImage image = loadSheet(*sheetName);
-      const int64_t pixels = int64_t(image.width()) * image.height();
+    auto known = sheets.find(*sheetName);
+    if (known == sheets.end()) {
+      const QSize size = sheetSize(*sheetName);
+      const int64_t pixels = int64_t(size.width()) * size.height();
       if (pixels > kMaxPixels - pixelCount) throw PackError::tooLarge();
       pixelCount += pixels;
-      if (image.width() % frameWidth != 0 || image.height() % frameHeight != 0)
+      if (size.width() % frameWidth != 0 || size.height() % frameHeight != 0)
         throw PackError::sheetSizeMismatch(*sheetName);
-      // Frames share the sheet's pixels, so give the sheet one 32-bit layout, the one drawing
-      // is fastest from.
-      if (!image.isNull() && image.format() != QImage::Format_ARGB32_Premultiplied)
-        image.convertTo(QImage::Format_ARGB32_Premultiplied);
-      loaded = sheets.emplace(*sheetName, std::move(image)).first;
+      known = sheets.emplace(*sheetName, size).first;
     }
-    const QImage& sheet = loaded->second;
-
-    const int64_t columns = sheet.width() / frameWidth;
-    const int64_t rows = sheet.height() / frameHeight;
+    const int64_t columns = known->second.width() / frameWidth;
+    const int64_t rows = known->second.height() / frameHeight;
     if (last >= columns * rows) throw PackError::frameOutOfRange(key);
+    plan.cuts.push_back({state, *sheetName, a.fps, first, last, columns});
+  }
 
+  plan.name = trimmed;
+  plan.size = QSizeF(pointWidth, pointHeight);
+  plan.isPixelArt = scale >= 1;
+  plan.frameWidth = frameWidth;
+  plan.frameHeight = frameHeight;
+  return plan;
+}
+
+QRect frameRect(const Plan& plan, const Cut& cut, int64_t i) {
+  return QRect(int((i % cut.columns) * plan.frameWidth), int((i / cut.columns) * plan.frameHeight),
+               int(plan.frameWidth), int(plan.frameHeight));
+}
+
+}  // namespace
+
+PetPack::PetPack(QString id_, const PackManifest& manifest, Source source_,
+                 const SheetLoader& loadSheet)
+    : id(std::move(id_)), source(std::move(source_)) {
+  std::map<QString, QImage> sheets;
+  const Plan plan = planOf(manifest, [&](const QString& sheetName) {
+    QImage image = loadSheet(sheetName);
+    // Frames share the sheet's pixels, so give the sheet one 32-bit layout, the one drawing is
+    // fastest from.
+    if (!image.isNull() && image.format() != QImage::Format_ARGB32_Premultiplied)
+      image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const QSize size = image.size();
+    sheets.emplace(sheetName, std::move(image));
+    return size;
+  });
+
+  Animations cut;
+  for (const Cut& c : plan.cuts) {
+    const QImage& sheet = sheets.at(c.sheet);
     SpriteAnimation animation;
-    animation.fps = a.fps;
-    animation.frames.reserve(std::size_t(last - first + 1));
-    for (int64_t i = first; i <= last; ++i) {
-      const QRect r(int((i % columns) * frameWidth), int((i / columns) * frameHeight),
-                    int(frameWidth), int(frameHeight));
-      QImage frame = subImage(sheet, r);
-      if (frame.isNull()) throw PackError::unreadableSheet(*sheetName);
+    animation.fps = c.fps;
+    animation.frames.reserve(std::size_t(c.last - c.first + 1));
+    for (int64_t i = c.first; i <= c.last; ++i) {
+      QImage frame = subImage(sheet, frameRect(plan, c, i));
+      if (frame.isNull()) throw PackError::unreadableSheet(c.sheet);
       animation.frames.push_back(std::move(frame));
     }
-    cut.emplace(state, std::move(animation));
+    cut.emplace(c.state, std::move(animation));
   }
 
   for (PetState state : allPetStates())
     if (std::optional<SpriteAnimation> a = animation(state, cut)) animations.emplace(state, *a);
 
-  name = trimmed;
-  size = QSizeF(pointWidth, pointHeight);
-  isPixelArt = scale >= 1;
+  name = plan.name;
+  size = plan.size;
+  isPixelArt = plan.isPixelArt;
 }
 
-QImage PetPack::loadSheet(const QString& name, const QString& folder) {
+PetPack::Summary PetPack::summarize(const PackManifest& manifest, const SheetSizer& sheetSize) {
+  const Plan plan = planOf(manifest, sheetSize);
+  Summary summary{plan.name, plan.size, plan.isPixelArt, {}, {}};
+  for (const Cut& c : plan.cuts)
+    if (c.state == PetState::idle) {
+      summary.idleSheet = c.sheet;
+      summary.idleFrame = frameRect(plan, c, c.first);
+    }
+  return summary;
+}
+
+namespace {
+
+// Opens and checks the sheet `name` of `folder` as far as its header; throws PackError.
+void openSheet(const QString& name, const QString& folder, QFile& file, QImageReader& reader) {
   if (name.isEmpty() || name.contains(u'/') || name.startsWith(u'.') || name.contains(QChar(0)) ||
       !name.toLower().endsWith(QStringLiteral(".png")))
     throw PackError::invalidSheetName(name);
@@ -212,21 +271,34 @@ QImage PetPack::loadSheet(const QString& name, const QString& folder) {
 
   // Compiled-in resources (":/...") are read as they are; files on disk only when they are
   // regular files within the limit.
-  QFile file;
   const bool opened = path.startsWith(u':')
                           ? (file.setFileName(path), file.open(QIODevice::ReadOnly))
                           : platform::openRegularFile(file, path, kMaxSheetBytes);
   if (!opened) throw PackError::unreadableSheet(name);
-  QImageReader reader(&file);
+  reader.setDevice(&file);
   reader.setDecideFormatFromContent(true);
   if (reader.format() != "png") throw PackError::unreadableSheet(name);
   const QSize header = reader.size();
   if (!header.isValid() || header.isEmpty()) throw PackError::unreadableSheet(name);
   if (int64_t(header.width()) * header.height() > kMaxPixels) throw PackError::tooLarge();
+}
 
+}  // namespace
+
+QImage PetPack::loadSheet(const QString& name, const QString& folder) {
+  QFile file;
+  QImageReader reader;
+  openSheet(name, folder, file, reader);
   QImage image;
   if (!reader.read(&image) || image.isNull()) throw PackError::unreadableSheet(name);
   return image;
+}
+
+QSize PetPack::sheetSize(const QString& name, const QString& folder) {
+  QFile file;
+  QImageReader reader;
+  openSheet(name, folder, file, reader);
+  return reader.size();
 }
 
 }  // namespace kibblet

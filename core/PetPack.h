@@ -2,6 +2,7 @@
 // A loaded pet pack: the checked manifest with every animation cut out of its sprite sheets, one
 // for each pet state (a state the pack does not animate borrows another's along a fixed chain).
 #include <QImage>
+#include <QRect>
 #include <QSizeF>
 #include <QString>
 #include <functional>
@@ -45,6 +46,21 @@ struct PetPack {
 
   // Opens and checks the sheet `name` of the folder `folder` and decodes it. Throws PackError.
   static QImage loadSheet(const QString& name, const QString& folder);
+  // The same checks as loadSheet, reading only the sheet's header: its size. Throws PackError.
+  static QSize sheetSize(const QString& name, const QString& folder);
+
+  // Gives the size of a sheet of a name, as its header states; may throw like SheetLoader.
+  using SheetSizer = std::function<QSize(const QString& sheetName)>;
+  // What a pack is without decoding it: every check of the constructor made on the sheets'
+  // sizes, with the pack's name, size and pixel-art flag and where the first idle frame lies.
+  struct Summary {
+    QString name;
+    QSizeF size;
+    bool isPixelArt = false;
+    QString idleSheet;
+    QRect idleFrame;
+  };
+  static Summary summarize(const PackManifest& manifest, const SheetSizer& sheetSize);
 
   // The animation for `state` in `cut`: the state's own when it has frames, else the next along
   // its fallback chain, which ends at idle; nothing when idle has none either.

@@ -24,6 +24,8 @@ QColor quaternaryFill(const QPalette& p, double opacity) {
 
 QLabel* cardText(QWidget* parent, const QFont& font, bool secondary) {
   QLabel* label = secondary ? secondaryLabel(parent, font) : new QLabel(parent);
+  // Inside a button a label would take the button's text colour.
+  label->setForegroundRole(QPalette::WindowText);
   label->setFont(font);
   label->setWordWrap(false);
   label->setAlignment(Qt::AlignHCenter);
@@ -117,7 +119,7 @@ CurrentPetCard::CurrentPetCard(std::function<void(const QString&)> setName, QWid
 void CurrentPetCard::setModel(const CurrentPetModel& model, const QString& storedName) {
   name_->setPlaceholderText(model.placeholder);
   if (!name_->hasFocus() && name_->text() != storedName) name_->setText(storedName);
-  preview_->setImage(model.entry ? model.entry->preview : std::nullopt,
+  preview_->setImage(model.entry ? model.entry->preview() : std::nullopt,
                      model.entry && model.entry->isPixelArt);
   setOptionalText(caption_, model.caption);
 }
@@ -137,7 +139,7 @@ PetCard::PetCard(PetLibrary::Entry entry, std::function<void()> choose, QWidget*
   setAccessibleName(entry_.name);
   auto* stack = cardStack(this);
   preview_ = new PetPreview(kCardPreview, this);
-  preview_->setImage(entry_.preview, entry_.isPixelArt);
+  preview_->setImage(entry_.preview(), entry_.isPixelArt);
   preview_->setAttribute(Qt::WA_TransparentForMouseEvents);
   name_ = cardText(this, font(), false);
   name_->setAttribute(Qt::WA_TransparentForMouseEvents);

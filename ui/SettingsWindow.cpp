@@ -102,6 +102,7 @@ void SettingsWindow::show() {
     auto* window = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint |
                                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(QString::fromLatin1(kTitle));
+    window->setWindowIcon(CorgiAppIcon::icon());
     window->setAttribute(Qt::WA_DeleteOnClose, false);  // closing only hides
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -3,7 +3,9 @@
 // drawn here.
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -103,6 +105,53 @@ void ScanLibrary(benchmark::State& state) {
   }
 }
 BENCHMARK(ScanLibrary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A packs folder of `count` packs of one frame of `side` x `side` pixels on a sheet of
+// `columns` x `columns` frames.
+QString manyPacks(int count, int side, int columns) {
+  const QString packs = scratch().path() + QStringLiteral("/Many-%1-%2-%3").arg(count).arg(side).arg(columns);
+  if (QFileInfo::exists(packs)) return packs;
+  const QImage sheet = drawnSheet(columns, columns, side, side);
+  QByteArray png;
+  {
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    sheet.save(&buffer, "PNG");
+  }
+  const double scale = 64.0 / side;
+  for (int i = 0; i < count; ++i) {
+    const QString dir = packs + QStringLiteral("/pack%1").arg(i);
+    QDir().mkpath(dir);
+    QFile s(dir + "/sheet.png");
+    s.open(QIODevice::WriteOnly);
+    s.write(png);
+    QFile f(dir + "/pack.json");
+    f.open(QIODevice::WriteOnly);
+    f.write(QStringLiteral(R"({"name": "Pack", "frameSize": {"width": %1, "height": %1}, "scale": %2,
+      "sheet": "sheet.png", "animations": {"idle": {"frames": [0, 0], "fps": 6}}})")
+                .arg(side)
+                .arg(scale)
+                .toUtf8());
+  }
+  return packs;
+}
+
+size_t heapInUse();
+
+// Scans of many packs: (1000 packs, 256 px frames, 1 x 1) and (30 packs, 256 px frames on
+// 8 x 8 sheets, 4 megapixels each). "heap/pack" is what the scanned library holds per pack.
+void ScanManyPacks(benchmark::State& state) {
+  const QString folder = manyPacks(int(state.range(0)), 256, int(state.range(1)));
+  double perPack = 0;
+  for (auto _ : state) {
+    const size_t before = heapInUse();
+    PetLibrary library(folder, Bundle{});
+    perPack = double(heapInUse() - before) / double(state.range(0));
+    if (library.entries().size() != size_t(state.range(0))) state.SkipWithError("packs failed");
+  }
+  state.counters["heap/pack"] = perPack;
+}
+BENCHMARK(ScanManyPacks)->Args({1000, 1})->Args({30, 8})->Unit(benchmark::kMillisecond);
 
 size_t heapInUse() {
   const struct mallinfo2 m = mallinfo2();

@@ -25,8 +25,15 @@ QStringList localFiles(const QMimeData* data) {
 }
 
 void answerDrag(const PetView& view, QDragMoveEvent& event, double windowHeight) {
-  const bool accepted = (event.possibleActions() & Qt::CopyAction) &&
-                        view.acceptsDrop(viewPoint(event, windowHeight), localFiles(event.mimeData()));
+  const QStringList files = localFiles(event.mimeData());
+  const bool copies = event.possibleActions() & Qt::CopyAction;
+  // A window that turns the entering drag down gets none of its moves, so the entry is taken
+  // whenever files could be dropped at all, and every move, the entry's own included, answers
+  // for its position.
+  const bool accepted =
+      copies && (event.type() == QEvent::DragEnter
+                     ? view.acceptsFiles() && !files.isEmpty()
+                     : view.acceptsDrop(viewPoint(event, windowHeight), files));
   // An empty answer rectangle makes the source ask again at every position.
   if (accepted) {
     event.setDropAction(Qt::CopyAction);

@@ -17,7 +17,8 @@ class PetView;
 QStringList localFiles(const QMimeData* data);
 
 // Answers a drag entering or moving over the view's window, which is `windowHeight` points tall
-// (Qt's points are y down). Each position is answered by itself.
+// (Qt's points are y down). Entering is taken for any local files; each move, which Qt also sends
+// right after the entry, answers for its own position.
 void answerDrag(const PetView& view, QDragMoveEvent& event, double windowHeight);
 
 // A drop on the view's window: true when the pet took it.

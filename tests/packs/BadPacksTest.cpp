@@ -210,9 +210,6 @@ TEST(BadPacks, EachEndsAsItsMessageAndTheOthersStillLoad) {
       {"sheet-dev-zero", anim(frame4, idle),
        [](const QString& d) { QFile::link("/dev/zero", d + "/s.png"); },
        "\"s.png\" is not a readable PNG."},
-      {"sheet-truncated", anim(frame4, idle),
-       [](const QString& d) { writeFile(d + "/s.png", pngHeaderOnly(8, 8)); },
-       "\"s.png\" is not a readable PNG."},
       {"sheet-huge-header", anim(frame4, idle),  // refused on its header, before decoding
        [](const QString& d) { writeFile(d + "/s.png", pngHeaderOnly(100000, 100000)); },
        "The sprite sheets add up to more than 4 megapixels."},
@@ -306,4 +303,18 @@ TEST(BadPacks, EachEndsAsItsMessageAndTheOthersStillLoad) {
   expectedEntries.sort();
   entries.sort();
   EXPECT_EQ(entries, expectedEntries);
+}
+
+// A scan reads the sheets' headers only: a sheet whose header is sound but whose pixels do not
+// decode is listed, without a preview, and loading it gives the default pack.
+TEST(BadPacks, ASheetThatFailsOnlyWhenDecodedFailsAtLoading) {
+  QTemporaryDir root;
+  const QString dir = root.path() + "/Packs/truncated";
+  QDir().mkpath(dir);
+  writeFile(dir + "/pack.json", anim(R"({"width": 4, "height": 4})", R"({"frames": [0, 0], "fps": 6})"));
+  writeFile(dir + "/s.png", pngHeaderOnly(8, 8));
+  PetLibrary library(root.path() + "/Packs", Bundle{});
+  ASSERT_EQ(library.entries().size(), 1u);
+  EXPECT_FALSE(library.entries().front().preview());
+  EXPECT_NE(library.pack(PetLibrary::folderId("truncated")).id, PetLibrary::folderId("truncated"));
 }

@@ -66,10 +66,10 @@ TEST_F(Library, WithoutPacksFolderHoldsOnlyTheCorgiAndCreatesNothing) {
   EXPECT_TRUE(corgi.isBuiltIn);
   EXPECT_FALSE(corgi.isPixelArt);
   // The preview is frame 16, the first of idle: a copy of its own, in RGBA.
-  ASSERT_TRUE(corgi.preview);
-  EXPECT_EQ(corgi.preview->size(), QSize(138, 92));
-  EXPECT_EQ(corgi.preview->format(), QImage::Format_RGBA8888_Premultiplied);
-  EXPECT_EQ(centre(*corgi.preview), frameColour(16));
+  ASSERT_TRUE(corgi.preview());
+  EXPECT_EQ(corgi.preview()->size(), QSize(128, 85));
+  EXPECT_EQ(corgi.preview()->format(), QImage::Format_RGBA8888_Premultiplied);
+  EXPECT_EQ(centre(*corgi.preview()), frameColour(16));
 }
 
 TEST_F(Library, ListsDirectoriesInFileManagerOrder) {
@@ -290,4 +290,25 @@ TEST(PetPackLoad, TrimsTheNameAndCutsRowByRow) {
   EXPECT_THROW(
       PetPack("x", m, PetPack::Source::builtIn(), [](const QString&) -> QImage { throw Custom{}; }),
       Custom);
+}
+
+// A scan decodes no sheet of a pack folder: the preview is cut when first asked for (here after
+// the sheet has changed), scaled down to the preview size, and then kept.
+TEST_F(Library, FolderPreviewsAreMadeOnFirstUseAndSmall) {
+  writeFile(packs_ + "/big/pack.json",
+            R"({"name": "Big", "frameSize": {"width": 256, "height": 256}, "scale": 0.25,
+                "sheet": "s.png", "animations": {"idle": {"frames": [1, 1], "fps": 1}}})");
+  writeImage(packs_ + "/big/s.png", sheetImage(2, 1, 256, 256));
+  PetLibrary library(packs_, Bundle{});
+  ASSERT_EQ(ids(library.entries()), QStringList{"folder:big"});
+  QImage red(512, 256, QImage::Format_ARGB32);
+  red.fill(Qt::red);
+  writeImage(packs_ + "/big/s.png", red);
+
+  const std::optional<QImage> preview = library.entries().front().preview();
+  ASSERT_TRUE(preview);
+  EXPECT_EQ(preview->size(), QSize(PetLibrary::kMaxPreviewSide, PetLibrary::kMaxPreviewSide));
+  EXPECT_EQ(QColor(centre(*preview)), QColor(Qt::red));
+  QFile::remove(packs_ + "/big/s.png");
+  EXPECT_EQ(library.entries().front().preview(), preview);
 }

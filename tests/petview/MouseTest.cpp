@@ -251,11 +251,27 @@ TEST_F(MouseTest, FilesDroppedOnThePetFeedItOnceAndAreNeverTouched) {
   const QPointF qt(c.x, kHeight - c.y);  // Qt's points are y down
   std::unique_ptr<QMimeData> two(files({"/nonexistent/a.txt", "/nonexistent/b.txt"}));
 
-  QDragEnterEvent enter(qt.toPoint(), Qt::CopyAction | Qt::MoveAction, two.get(), Qt::LeftButton,
+  // Entering anywhere is taken, so the moves come; each move answers for its place.
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, two.get(), Qt::LeftButton,
                         Qt::NoModifier);
   answerDrag(*view, enter, kHeight);
   EXPECT_TRUE(enter.isAccepted());
   EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+  QDragMoveEvent away(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, two.get(), Qt::LeftButton,
+                      Qt::NoModifier);
+  answerDrag(*view, away, kHeight);
+  EXPECT_FALSE(away.isAccepted());
+  QDragMoveEvent over(qt.toPoint(), Qt::CopyAction | Qt::MoveAction, two.get(), Qt::LeftButton,
+                      Qt::NoModifier);
+  answerDrag(*view, over, kHeight);
+  EXPECT_TRUE(over.isAccepted());
+  EXPECT_EQ(over.dropAction(), Qt::CopyAction);
+  QMimeData onlyText;
+  onlyText.setText(QStringLiteral("hello"));
+  QDragEnterEvent textEnter(qt.toPoint(), Qt::CopyAction, &onlyText, Qt::LeftButton,
+                            Qt::NoModifier);
+  answerDrag(*view, textEnter, kHeight);
+  EXPECT_FALSE(textEnter.isAccepted());
 
   QDropEvent drop(qt, Qt::CopyAction | Qt::MoveAction, two.get(), Qt::LeftButton, Qt::NoModifier);
   EXPECT_TRUE(takeDrop(*view, drop, kHeight));
@@ -280,6 +296,54 @@ TEST_F(MouseTest, FilesDroppedOnThePetFeedItOnceAndAreNeverTouched) {
   answerDrag(*view, move, kHeight);
   EXPECT_FALSE(move.isAccepted());
   EXPECT_EQ(count(Care::feed), 1);
+}
+
+}  // namespace
+}  // namespace kibblet::testing
+
+namespace kibblet::testing {
+namespace {
+
+TEST_F(MouseTest, OnlyThePetItsButtonsAndItsHeldBallTakeTheMouse) {
+  const layers::Rect f = view->sprite().frame();
+  EXPECT_TRUE(view->hitTest({f.midX(), f.midY()}));
+  EXPECT_FALSE(view->hitTest({f.maxX() + 3, f.midY()}));  // no slop around the pet itself
+  EXPECT_EQ(view->hitAreas().size(), 1u);
+
+  enter(*view, PetState::dropBall, 8);
+  const layers::Rect ball =
+      view->layer()->convertRect(view->ball().held().frame(), *view->ball().heldLayer);
+  // 6 points of slop around the ball, below the sprite's bottom edge.
+  ASSERT_LE(ball.minY(), f.minY() + 1);
+  EXPECT_TRUE(view->hitTest({ball.midX(), ball.minY() - 5}));
+  EXPECT_FALSE(view->hitTest({ball.midX(), ball.minY() - 7}));
+  EXPECT_EQ(view->hitAreas().size(), 2u);
+
+  // The task bar shows while the pointer is over the pet, and its buttons take presses.
+  view->setShowsTasks(true);
+  ASSERT_FALSE(view->taskBar().layer()->isHidden());
+  const auto& button = view->taskBar().buttons().front();
+  const layers::Rect circle =
+      view->layer()->convertRect(button.circle->frame(), *view->taskBar().layer());
+  const layers::Point onButton{circle.midX(), circle.midY()};
+  EXPECT_TRUE(view->hitTest(onButton));
+  std::vector<PetTask> tasks;
+  view->onTask = [&](const PetTask& t) {
+    tasks.push_back(t);
+    view->say(QStringLiteral("Here's a treat!"), 2);
+  };
+  view->mouseDown(onButton, false);
+  EXPECT_EQ(tasks, std::vector<PetTask>{button.task});
+  EXPECT_FALSE(view->pressPoint());
+  // Hovering the buttons afterwards keeps the reply up instead of the button's title.
+  view->setHoveredTask(view->taskBar().buttons()[1].task);
+  EXPECT_TRUE(view->isShowingLine(QStringLiteral("Here's a treat!")));
+  EXPECT_EQ(view->taskBar().highlighted(), view->taskBar().buttons()[1].task);
+
+  // The pointer leaving the pet hides the bar and clears the hovered button.
+  view->setShowsTasks(false);
+  EXPECT_TRUE(view->taskBar().layer()->isHidden());
+  EXPECT_FALSE(view->hoveredTask());
 }
 
 }  // namespace

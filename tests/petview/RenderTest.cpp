@@ -309,3 +309,44 @@ TEST_F(PetViewTest, AFrameShowsAtOnceEvenInsideAnAnimatedTransaction) {
 
 }  // namespace
 }  // namespace kibblet::testing
+
+namespace kibblet::testing {
+namespace {
+
+// The view drawn alone, 2 pixels a point.
+QImage picture(PetView& view) {
+  layers::Renderer renderer;
+  renderer.setRootLayer(view.layer());
+  renderer.setSize(view.size());
+  renderer.setDevicePixelRatio(2);
+  return renderer.renderImage();
+}
+
+TEST_F(PetViewTest, TheBirthdayHatBeatsTheHolidaysWhichBeatsTheOutfits) {
+  struct Day {
+    bool birthday;
+    std::optional<Holiday> holiday;
+    std::optional<Outfit> outfit;
+  };
+  auto draw = [&](const Day& d) {
+    auto view = makeView();
+    view->brain().enter(PetState::walk, 10);
+    view->setBirthday(d.birthday);
+    view->setHoliday(d.holiday);
+    view->setOutfit(d.outfit);
+    view->render();
+    return picture(*view);
+  };
+  const QImage party = draw({true, {}, {}});
+  EXPECT_EQ(draw({true, Holiday::christmas, Outfit::crown}), party);
+  const QImage santa = draw({false, Holiday::christmas, {}});
+  EXPECT_NE(santa, party);
+  EXPECT_EQ(draw({false, Holiday::christmas, Outfit::crown}), santa);
+  const QImage crown = draw({false, {}, Outfit::crown});
+  EXPECT_NE(crown, santa);
+  const QImage plain = draw({false, {}, {}});
+  EXPECT_NE(crown, plain);
+}
+
+}  // namespace
+}  // namespace kibblet::testing

@@ -12,7 +12,7 @@ std::vector<PetLibrary::Entry> entries(int n) {
   std::vector<PetLibrary::Entry> out;
   for (int i = 0; i < n; ++i)
     out.push_back({QStringLiteral("folder:p%1").arg(i), QStringLiteral("P%1").arg(i), false, true,
-                   std::nullopt});
+                   nullptr});
   return out;
 }
 
@@ -44,7 +44,7 @@ TEST(PetTile, RowsOfFourEndWithTheComingSoonCard) {
 
 TEST(PetTile, CurrentPetCardForBuiltInPackAndMissingPets) {
   std::vector<PetLibrary::Entry> all = entries(2);
-  all.insert(all.begin(), {"corgi", "Corgi", true, false, std::nullopt});
+  all.insert(all.begin(), {"corgi", "Corgi", true, false, nullptr});
 
   const CurrentPetModel corgi = CurrentPetModel::of("corgi", all);
   ASSERT_TRUE(corgi.entry);

@@ -193,3 +193,24 @@ TEST(PetPreview, PixelArtStaysCrispAndOtherArtIsSmoothed) {
   EXPECT_EQ(colours(true), 2);
   EXPECT_GT(colours(false), 2);
 }
+
+TEST(PetCard, ChosenAndHoverStyles) {
+  PetCard card({"folder:a", "Alpha", false, true}, {});
+  const QPalette& p = card.palette();
+  EXPECT_NEAR(PetCard::fill(p, true, false).alphaF(), 0.12, 0.005);
+  EXPECT_EQ(PetCard::fill(p, true, true), PetCard::fill(p, true, false));  // chosen wins
+  EXPECT_NEAR(PetCard::fill(p, false, true).alphaF(), 2 * PetCard::fill(p, false, false).alphaF(),
+              0.005);  // 0.8 against 0.4 of the same faint fill
+  EXPECT_EQ(PetCard::borderWidth(true), 2);
+  EXPECT_EQ(PetCard::borderWidth(false), 1);
+
+  EXPECT_FALSE(card.isHovered());
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QApplication::sendEvent(&card, &enter);
+  EXPECT_TRUE(card.isHovered());
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&card, &leave);
+  EXPECT_FALSE(card.isHovered());
+  card.setChosen(true);
+  EXPECT_EQ(card.accessibleDescription(), "selected");
+}

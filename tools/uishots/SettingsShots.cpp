@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 
 #include "core/Bundle.h"
@@ -23,6 +24,7 @@
 #include "platform/fake/RecordingSoundOutput.h"
 #include "platform/fake/VirtualScheduler.h"
 #include "ui/SettingsView.h"
+#include "ui/SettingsWindow.h"
 
 using namespace kibblet;
 
@@ -114,58 +116,85 @@ bool savePage(FormPage& page, const QString& path) {
   return ok;
 }
 
-}  // namespace
+// A pet called Biscuit, three packs and a broken one, the Focus help and the calendar warning
+// showing, over fakes of the desktop's services.
+struct SampleSettings {
+  SampleSettings()
+      : packs(root.filePath(QStringLiteral("Packs"))),
+        clock(QDateTime(QDate(2026, 3, 18), QTime(16, 30), QTimeZone::utc()), QTimeZone::utc()),
+        scheduler(monotonic),
+        defaults(platform::UserDefaults::inMemory()),
+        settings(*defaults, clock),
+        library((writePacks(packs), packs), Bundle::main()),
+        updates(*defaults),
+        sounds(settings, output, platform::ResourceLocator::bundle(), monotonic),
+        focus(*defaults, focusSource, scheduler) {
+    settings.setPetName(QStringLiteral("Biscuit"), settings.squad().front());
+    settings.setReaction(Reaction::focusMode, true);
+    settings.setReaction(Reaction::meetings, true);
+    settings.setReaction(Reaction::bedtime, true);
+    focus.setIsRunning(true);  // the fake desktop has no Do Not Disturb settings to read
+    desktop.programs = {QStringLiteral("gnome-control-center")};
+    desktop.desktops = {QStringLiteral("GNOME")};
+  }
 
-bool shootSettings(const QDir& out, const QString& suffix) {
+  static void writePacks(const QString& packs) {
+    writePack(packs + QStringLiteral("/Bun"), QStringLiteral("Bun"),
+              pixelPet(QColor(236, 226, 210), QColor(170, 150, 130), true), 2);
+    writePack(packs + QStringLiteral("/Pixel Pup"), QStringLiteral("Pixel Pup"),
+              pixelPet(QColor(224, 140, 60), QColor(120, 70, 30), false), 2);
+    writePack(packs + QStringLiteral("/Plum"), QStringLiteral("Plum the Cloud Cat"), smoothPet(),
+              0.5);
+    QDir().mkpath(packs + QStringLiteral("/dragon (old)"));  // no pack.json
+  }
+
+  SettingsServices services() {
+    return SettingsServices{
+        .settings = settings,
+        .library = library,
+        .updates = updates,
+        .sounds = sounds,
+        .focus = focus,
+        .reduceMotion = reduceMotion,
+        .loginItem = loginItem,
+        .desktop = desktop,
+        .resources = platform::ResourceLocator::bundle(),
+        .scheduler = scheduler,
+        .calendarStatus = [] { return platform::CalendarAuthorization::denied; },
+        .links = SettingsLinks::forDesktop(desktop, [] { return QStringLiteral("/tmp"); }),
+        .preview = {},
+        .applyDockIcon = {},
+        .runtimeFolder = root.filePath(QStringLiteral("runtime")),
+    };
+  }
+
   QTemporaryDir root;
-  const QString packs = root.filePath(QStringLiteral("Packs"));
-  writePack(packs + QStringLiteral("/Bun"), QStringLiteral("Bun"),
-            pixelPet(QColor(236, 226, 210), QColor(170, 150, 130), true), 2);
-  writePack(packs + QStringLiteral("/Pixel Pup"), QStringLiteral("Pixel Pup"),
-            pixelPet(QColor(224, 140, 60), QColor(120, 70, 30), false), 2);
-  writePack(packs + QStringLiteral("/Plum"), QStringLiteral("Plum the Cloud Cat"), smoothPet(), 0.5);
-  QDir().mkpath(packs + QStringLiteral("/dragon (old)"));  // no pack.json
-
-  platform::FixedWallClock clock(QDateTime(QDate(2026, 3, 18), QTime(16, 30), QTimeZone::utc()),
-                                 QTimeZone::utc());
+  QString packs;
+  platform::FixedWallClock clock;
   platform::ManualClock monotonic;
-  platform::VirtualScheduler scheduler(monotonic);
-  auto defaults = platform::UserDefaults::inMemory();
-  SettingsStore settings(*defaults, clock);
-  settings.setPetName(QStringLiteral("Biscuit"), settings.squad().front());
-  settings.setReaction(Reaction::focusMode, true);
-  settings.setReaction(Reaction::meetings, true);
-  settings.setReaction(Reaction::bedtime, true);
-  PetLibrary library(packs, Bundle::main());
-  Updates updates(*defaults);
+  platform::VirtualScheduler scheduler;
+  std::unique_ptr<platform::UserDefaults> defaults;
+  SettingsStore settings;
+  PetLibrary library;
+  Updates updates;
   platform::RecordingSoundOutput output;
-  SoundPlayer sounds(settings, output, platform::ResourceLocator::bundle(), monotonic);
+  SoundPlayer sounds;
   platform::FakeFocusSource focusSource;
-  FocusMode focus(*defaults, focusSource, scheduler);
-  focus.setIsRunning(true);  // the fake desktop has no Do Not Disturb settings to read
+  FocusMode focus;
   platform::FakeReduceMotionSource reduceMotion;
   platform::FakeLoginItem loginItem;
   platform::FakeDesktopOpener desktop;
-  desktop.programs = {QStringLiteral("gnome-control-center")};
-  desktop.desktops = {QStringLiteral("GNOME")};
+};
 
-  SettingsView view(SettingsServices{
-      .settings = settings,
-      .library = library,
-      .updates = updates,
-      .sounds = sounds,
-      .focus = focus,
-      .reduceMotion = reduceMotion,
-      .loginItem = loginItem,
-      .desktop = desktop,
-      .resources = platform::ResourceLocator::bundle(),
-      .scheduler = scheduler,
-      .calendarStatus = [] { return platform::CalendarAuthorization::denied; },
-      .links = SettingsLinks::forDesktop(desktop, [] { return QStringLiteral("/tmp"); }),
-      .preview = {},
-      .applyDockIcon = {},
-      .runtimeFolder = root.filePath(QStringLiteral("runtime")),
-  });
+}  // namespace
+
+bool shootSettings(const QDir& out, const QString& suffix) {
+  SampleSettings sample;
+  SettingsView view(sample.services());
+  platform::VirtualScheduler& scheduler = sample.scheduler;
+  SettingsStore& settings = sample.settings;
+  platform::FakeReduceMotionSource& reduceMotion = sample.reduceMotion;
+  platform::FakeLoginItem& loginItem = sample.loginItem;
   view.show();
   settle(scheduler);
 
@@ -205,4 +234,16 @@ bool shootSettings(const QDir& out, const QString& suffix) {
   settle(scheduler);
   ok &= savePage(view.reactionsTab(), name("reactions-hidden-page"));
   return ok;
+}
+
+int showSettingsWindow(double seconds) {
+  SampleSettings sample;
+  SettingsWindow window([&] { return sample.services(); });
+  window.show();
+  // The sample's tasks run on virtual time: run them as the real loop turns.
+  QTimer tasks;
+  QObject::connect(&tasks, &QTimer::timeout, [&] { sample.scheduler.drain(); });
+  tasks.start(50);
+  QTimer::singleShot(int(seconds * 1000), qApp, &QCoreApplication::quit);
+  return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 // Renders the Happiness Meter's pages over a sample diary of a few months, offscreen:
 //   uishots OUTPUT_FOLDER [--scale 2]
+//   uishots --show-settings SECONDS   (the Settings window on the display, for a screenshot)
 // writes today.png, week.png, week-selected.png, week-earlier.png, month.png, year.png and
 // window-*.png (the window as it opens, with its scroll area), and settings-*.png for the
 // Settings window's tabs. With a scale other than 1 every name ends in "@<scale>x".
@@ -60,6 +61,10 @@ bool save(QWidget& widget, const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && QByteArray(argv[1]) == "--show-settings") {
+    QApplication app(argc, argv);
+    return showSettingsWindow(QByteArray(argv[2]).toDouble());
+  }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const bool scaled = argc == 4 && QByteArray(argv[2]) == "--scale";
   if (argc != 2 && !scaled) {
