@@ -150,8 +150,8 @@ class PetOverlayController {
   void sparkKeycaps();
   void recordCare(Care care);
   void petCared(Care care, const std::shared_ptr<PetView>& view);
-  void showContextMenu(const platform::PanelMouseEvent& event, const std::shared_ptr<PetView>& view);
-  void runTask(PetTask task, const std::shared_ptr<PetView>& view);
+  void showContextMenu(layers::Point screenPoint, const std::shared_ptr<PetView>& view);
+  void runTask(const PetTask& task, const std::shared_ptr<PetView>& view);
   bool isFocusing() const;
   // The engine behind those hooks, made once the monitors exist (step 8 of the construction),
   // and each member view as the engine drives it.

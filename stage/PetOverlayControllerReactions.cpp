@@ -136,12 +136,12 @@ void PetOverlayController::petCared(Care care, const std::shared_ptr<PetView>& v
   if (reactions_) reactions_->petCared(care, reactionPet(view));
 }
 
-void PetOverlayController::showContextMenu(const platform::PanelMouseEvent&,
-                                           const std::shared_ptr<PetView>& view) {
+// The menu pops up at the pointer, which is where the click was.
+void PetOverlayController::showContextMenu(layers::Point, const std::shared_ptr<PetView>& view) {
   if (reactions_) reactions_->showContextMenu(reactionPet(view));
 }
 
-void PetOverlayController::runTask(PetTask task, const std::shared_ptr<PetView>& view) {
+void PetOverlayController::runTask(const PetTask& task, const std::shared_ptr<PetView>& view) {
   if (reactions_) reactions_->runTask(task, reactionPet(view));
 }
 
