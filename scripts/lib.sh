@@ -2,9 +2,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# install_packages [list...]: the packages of scripts/packages.txt, or of the lists given.
 install_packages() {
-  local wanted missing=()
-  wanted=$(grep -v '^#' "$root/scripts/packages.txt" | grep -v '^$')
+  local wanted missing=() lists=("$@")
+  [ ${#lists[@]} -eq 0 ] && lists=("$root/scripts/packages.txt")
+  wanted=$(cat "${lists[@]}" | grep -v '^#' | grep -v '^$')
   for p in $wanted; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done

@@ -14,6 +14,7 @@ OverlayServices OverlayServices::desktop() {
       platform::SystemMonotonicClock::instance(),
       platform::SystemWallClock::instance(),
       random,
+      platform::Symbols::shared(),
       platform::DockSource::system(),
       platform::ScreenSource::system(),
       platform::PointerSource::system(),
@@ -40,6 +41,7 @@ OverlayServices OverlayServices::desktop() {
       ReactionPreviews::shared(),
       SoundPlayer::shared(),
       [] { return platform::PanelWindow::create(); },
+      {},
       QString::fromLatin1(platform::kApplicationId),
       int64_t(::getpid()),
   };

@@ -30,6 +30,7 @@
 #include "platform/Scheduler.h"
 #include "platform/ScreenSource.h"
 #include "platform/ScreenshotSource.h"
+#include "platform/Symbols.h"
 #include "platform/TrashSource.h"
 #include "platform/VolumeSource.h"
 #include "platform/WallClock.h"
@@ -44,6 +45,7 @@ struct OverlayServices {
   const platform::MonotonicClock& clock;
   platform::WallClock& wallClock;
   platform::RandomSource& random;
+  const platform::Symbols& symbols;
 
   // The dock and the screens.
   platform::DockSource& dock;
@@ -77,6 +79,11 @@ struct OverlayServices {
   SoundPlayer& sounds;
 
   std::function<std::unique_ptr<platform::PanelWindow>()> makePanel;
+  // The test trace, when one is kept: a line for each pet's new state ("state ID STATE"), each
+  // change of the panel's input region ("input X,Y,WxH ..." in desktop coordinates, or
+  // "input none"), each new panel frame or walkway ("layout shown ..." or "layout hidden") and
+  // each press on the panel.
+  std::function<void(const QString& line)> trace;
   QString ownBundleID;
   int64_t ownPid = 0;
 

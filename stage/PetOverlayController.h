@@ -41,6 +41,7 @@
 #include "monitors/SystemMonitor.h"
 #include "monitors/TrashMonitor.h"
 #include "pet/PetTask.h"
+#include "platform/CachedPointerSource.h"
 #include "platform/ObservationLoop.h"
 #include "platform/PollLoop.h"
 #include "platform/Scheduler.h"
@@ -71,7 +72,7 @@ class PetOverlayController {
   // The pointer watcher polls this often while the pointer moves, and more slowly once it has
   // rested for kPointerRestAfter seconds.
   static constexpr double kPointerPollFast = 1.0 / 30;
-  static constexpr double kPointerPollSlow = 0.1;
+  static constexpr double kPointerPollSlow = 0.2;
   static constexpr double kPointerRestAfter = 1.0;
 
   struct Member {
@@ -122,11 +123,6 @@ class PetOverlayController {
   // The reactions: the pass, the handlers, the periodic loops, care, previews, the menu, tasks.
   ReactionEngine& reactions() { return *reactions_; }
 
-  // Called with each pet's new state and with each change of the input region (its rectangles
-  // in desktop coordinates; none: the panel lets every click through). For the desktop trace.
-  std::function<void(const QString& packId, PetState state)> onPetStateTraced;
-  std::function<void(const std::vector<layers::Rect>& region)> onInputRegionChanged;
-
  private:
   // Observation loops: the reads that are watched, and the action after a change.
   void trackLayout();
@@ -162,9 +158,13 @@ class PetOverlayController {
   // Pointer watching and the panel's own events.
   void installMouseMonitors();
   void pollPointer();
+  void updateHover(const std::shared_ptr<PetView>& hit, std::optional<layers::Point> location,
+                   layers::Point origin);
+  void updateInputRegion(bool hitPet, std::optional<layers::Point> location, layers::Point origin,
+                         bool visible);
   void panelMouse(const platform::PanelMouseEvent& event);
   std::shared_ptr<PetView> viewAt(layers::Point panelPoint) const;
-  bool panelDragMove(layers::Point panelPoint);
+  bool panelDragMove(layers::Point panelPoint, const QList<QUrl>& urls);
   bool panelDrop(layers::Point panelPoint, const QList<QUrl>& urls);
   std::optional<QString> memberId(const PetView* view) const;
   bool isScreenOn() const;
@@ -176,6 +176,8 @@ class PetOverlayController {
   PetLibrary& library_;
   OverlayServices services_;
   platform::Scheduler& scheduler_;
+  // Every reader of the pointer shares one reading per turn.
+  platform::CachedPointerSource pointer_;
   DockPreferencesReader dockPreferences_;
 
   DockGeometryMonitor geometry_;
@@ -216,6 +218,7 @@ class PetOverlayController {
   // The reaction pass: running now, and asked for again meanwhile.
   bool inPass_ = false;
   bool passAgain_ = false;
+  QString lastLayoutTrace_;
 
   // The reaction engine and the adapters of the member views it drives; a snapshot writer and
   // application names standing in when the services bring none.

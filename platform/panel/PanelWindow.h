@@ -48,7 +48,7 @@ class PanelWindow {
   // The panel's own pointer events.
   std::function<void(const PanelMouseEvent&)> onMouse;
   // A drag of files over the panel: whether a drop at the point would be taken.
-  std::function<bool(layers::Point)> onDragMove;
+  std::function<bool(layers::Point, const QList<QUrl>&)> onDragMove;
   // Files dropped at a point: whether they were taken.
   std::function<bool(layers::Point, const QList<QUrl>&)> onDrop;
 

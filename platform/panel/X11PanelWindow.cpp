@@ -87,7 +87,8 @@ void X11PanelWidget::mouseReleaseEvent(QMouseEvent* event) {
 bool X11PanelWidget::answerDrag(QDropEvent* event) {
   const bool files = event->mimeData() && event->mimeData()->hasUrls();
   const bool take =
-      files && owner_.onDragMove && owner_.onDragMove(owner_.toPanel(event->position()));
+      files && owner_.onDragMove &&
+      owner_.onDragMove(owner_.toPanel(event->position()), event->mimeData()->urls());
   if (take) {
     event->setDropAction(Qt::CopyAction);
     event->accept();
