@@ -118,6 +118,20 @@ in_band() {  # in_band X Y W H: the box stands on the walkway, within the panel'
 }
 # shellcheck disable=SC2086
 check "the pet stands on Plank's top edge" in_band $box
+# The walkway's ends lie within 4 pixels of the dock Plank draws: what differs from the desktop's
+# background near the bottom of the baseline, taken before the pet came.
+background=$(convert "$work/baseline.png" -format '%[pixel:p{700,400}]' info:)
+drawn=$(convert "$work/baseline.png" -crop "1440x300+0+$((screen_h - 300))" +repage \
+          \( +clone -fill "$background" -colorize 100 \) -compose difference -composite \
+          -colorspace gray -threshold 4% -format '%@' info: 2>/dev/null)
+read -r walk_x1 walk_x2 < <(echo "$layout" | sed -E 's/.*walkway=([-0-9.]+),[^-]+-([-0-9.]+),.*/\1 \2/')
+drawn_w=${drawn%%x*}; drawn_rest=${drawn#*+}
+drawn_x=${drawn_rest%%+*}; drawn_y=$((screen_h - 300 + ${drawn_rest#*+}))
+echo "     walkway x ${walk_x1}..${walk_x2} at y ${dock_top_x}; Plank draws x ${drawn_x}..$((drawn_x + drawn_w)) from y ${drawn_y}"
+check "the walkway's ends lie within 4 pixels of Plank's drawn dock" python3 -c "
+import sys
+ok = abs($walk_x1 - $drawn_x) <= 4 and abs($walk_x2 - $((drawn_x + drawn_w))) <= 4 and abs($dock_top_x - $drawn_y) <= 4
+sys.exit(0 if ok else 1)"
 
 # ---- It walks.
 read -r x0 _ < <(echo "$box")
