@@ -78,6 +78,7 @@ void PetDiary::load() {
   if (!file_ || !QFileInfo::exists(*file_)) return;
   const std::optional<QByteArray> bytes = platform::readRegularFile(*file_, kMaxFileBytes);
   auto days = bytes ? decode(*bytes) : std::nullopt;
+  if (bytes) fileBytes_->store(bytes->size());
   if (!days) {
     keepOldFile_ = true;
     return;
@@ -85,22 +86,46 @@ void PetDiary::load() {
   days_.set(std::move(*days));
 }
 
-void PetDiary::save() {
-  scheduler_.cancel(saveTask_);
-  saveTask_ = {};
-  if (!file_) return;
-  const auto bytes = encode(days_.peek());
-  if (!bytes) return;
+bool PetDiary::prepareFile() {
   QDir().mkpath(QFileInfo(*file_).absolutePath());
   if (keepOldFile_) {
-    if (QFileInfo::exists(*file_)) {
+    if (QFileInfo::exists(*file_) || QFileInfo(*file_).isSymLink()) {
       const QString moved = platform::moveAside(*file_);
-      if (moved.isEmpty()) return;  // never write over a diary that could not be kept
+      if (moved.isEmpty()) return false;  // never write over a diary that could not be kept
       movedAside_ = moved;
     }
     keepOldFile_ = false;
   }
-  platform::writeFileAtomically(*file_, *bytes);
+  return true;
+}
+
+void PetDiary::save() {
+  scheduler_.cancel(saveTask_);
+  saveTask_ = {};
+  if (!file_) return;
+  writer_.wait();  // a save still running on the writer's thread must not land after this one
+  const auto bytes = encode(days_.peek());
+  if (!bytes) return;
+  if (!prepareFile()) return;
+  if (platform::writeFileAtomically(*file_, *bytes)) fileBytes_->store(bytes->size());
+}
+
+void PetDiary::scheduledSave() {
+  saveTask_ = {};
+  if (!file_) return;
+  if (fileBytes_->load() < kBackgroundSaveBytes) {
+    save();
+    return;
+  }
+  if (!prepareFile()) return;
+  // The records are shared, not copied; a change made while the writer encodes them copies
+  // them once.
+  const Days days = days_.peek();
+  writer_.write(
+      *file_, [days] { return encode(days); },
+      [size = fileBytes_](bool ok, qint64 bytes) {
+        if (ok) size->store(bytes);
+      });
 }
 
 void PetDiary::scheduleSave() {
@@ -109,7 +134,7 @@ void PetDiary::scheduleSave() {
   // Only save() cancels the task, and it has just written everything.
   saveTask_ = scheduler_.after(kSaveDelay, [weak](bool cancelled) {
     if (cancelled) return;
-    if (auto self = weak.lock()) (*self)->save();
+    if (auto self = weak.lock()) (*self)->scheduledSave();
   });
 }
 
@@ -127,9 +152,13 @@ std::vector<DayRecord> PetDiary::records(const QStringList& days) const {
 }
 
 void PetDiary::store(const QString& day, DayRecord record) {
-  Days all = days_.peek();
-  all.insert(day, std::move(record));
-  days_.set(std::move(all));
+  // In place: a copy of every record for each change would cost the whole history.
+  days_.modify([&](Days& all) {
+    const auto it = all.constFind(day);
+    if (it != all.constEnd() && *it == record) return false;
+    all.insert(day, std::move(record));
+    return true;
+  });
 }
 
 void PetDiary::recordCare(Care care, const QString& day) {

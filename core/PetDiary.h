@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "core/DayRecord.h"
 #include "core/Habit.h"
 #include "core/MacMood.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/Observable.h"
 #include "platform/Scheduler.h"
 
@@ -55,8 +57,13 @@ class PetDiary {
   // Writes the file now, cancelling a pending save. Errors are ignored: the records stay in
   // memory and the next save tries again.
   void save();
-  // Saves within kSaveDelay seconds, with every change made until then.
+  // Returns once the saves running on the writer's thread have finished.
+  void waitForSaves() { writer_.wait(); }
+  // Saves within kSaveDelay seconds, with every change made until then. A diary whose file is
+  // larger than kBackgroundSaveBytes is then encoded and written on a thread of its own, so a
+  // long history never stalls the pet.
   void scheduleSave();
+  static constexpr qint64 kBackgroundSaveBytes = 1024 * 1024;
 
   // The stored record of `day`, or a new empty one (not stored).
   DayRecord dayRecord(const QString& day) const;
@@ -99,6 +106,9 @@ class PetDiary {
  private:
   void load();
   void store(const QString& day, DayRecord record);
+  // Moves a file that did not load aside before the first write; false when that failed.
+  bool prepareFile();
+  void scheduledSave();
 
   std::optional<QString> file_;
   platform::Scheduler& scheduler_;
@@ -106,8 +116,10 @@ class PetDiary {
   platform::TaskHandle saveTask_;
   bool keepOldFile_ = false;  // the file exists but did not load; move it aside before writing
   QString movedAside_;
+  std::shared_ptr<std::atomic<qint64>> fileBytes_ = std::make_shared<std::atomic<qint64>>(0);
   // Pending save tasks hold this weakly, so a diary that has gone is never touched.
   std::shared_ptr<PetDiary*> alive_;
+  platform::BackgroundWriter writer_;  // last, so it finishes its writes first
 };
 
 }  // namespace kibblet

@@ -77,9 +77,9 @@ PetStats PetStats::decayed(const QDateTime& date) const {
   const double seconds = double(updatedAt.msecsTo(date)) / 1000.0;
   const double hours = std::max(0.0, seconds) / kHour;
   PetStats out = *this;
-  out.fed = floorAtZero(fed - hours * kFedPerHour);
-  out.loved = floorAtZero(loved - hours * kLovedPerHour);
-  out.played = floorAtZero(played - hours * kPlayedPerHour);
+  out.fed = floorAtZero(fed - hours / kFedHours);
+  out.loved = floorAtZero(loved - hours / kLovedHours);
+  out.played = floorAtZero(played - hours / kPlayedHours);
   if (date > updatedAt) out.updatedAt = date;
   return out;
 }

@@ -36,9 +36,11 @@ CareIncrements increments(Care care);
 // callers first bring them up to date with decayed(now).
 struct PetStats {
   static constexpr double kHour = 3600;
-  static constexpr double kFedPerHour = 1.0 / 24;
-  static constexpr double kLovedPerHour = 1.0 / 12;
-  static constexpr double kPlayedPerHour = 1.0 / 24;
+  // Hours in which a full need runs out; decay divides by them (multiplying by their inverse
+  // would round differently).
+  static constexpr double kFedHours = 24;
+  static constexpr double kLovedHours = 12;
+  static constexpr double kPlayedHours = 24;
   static constexpr double kFedWeight = 0.35;
   static constexpr double kLovedWeight = 0.35;
   static constexpr double kPlayedWeight = 0.30;

@@ -76,6 +76,12 @@ class Observable : public detail::ObservableCore {
     value_ = std::move(v);
     notifyChanged();
   }
+  // Changes the value in place, for values too large to copy at every change: `change` edits it
+  // and returns whether it changed anything; observers are notified when it did.
+  template <class Change>
+  void modify(Change&& change) {
+    if (change(value_)) notifyChanged();
+  }
 
  private:
   T value_{};

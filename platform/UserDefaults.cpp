@@ -29,6 +29,7 @@ std::unique_ptr<UserDefaults> UserDefaults::atFile(const QString& path) {
   d->path_ = path;
   if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
     const std::optional<QByteArray> bytes = readRegularFile(path, kMaxFileBytes);
+    if (bytes) d->fileBytes_->store(bytes->size());
     if (!bytes) {
       d->unreadable_ = true;
     } else {
@@ -167,13 +168,28 @@ void UserDefaults::persist() {
   if (unreadable_) {
     movedAside_ = moveAside(path_);
     if (movedAside_.isEmpty()) {  // never write over a file we could not keep
-      lastWriteOk_ = false;
+      lastWriteOk_->store(false);
       return;
     }
     unreadable_ = false;
   }
   QDir().mkpath(QFileInfo(path_).absolutePath());
-  lastWriteOk_ = writeFileAtomically(path_, QJsonDocument(stored_).toJson(QJsonDocument::Indented));
+  if (fileBytes_->load() >= kBackgroundWriteBytes) {
+    // The object is shared, not copied; the next change copies it once if the writer still
+    // holds it.
+    writer_.write(
+        path_, [stored = stored_] { return QJsonDocument(stored).toJson(QJsonDocument::Indented); },
+        [ok = lastWriteOk_, size = fileBytes_](bool written, qint64 bytes) {
+          ok->store(written);
+          if (written) size->store(bytes);
+        });
+    return;
+  }
+  writer_.wait();  // an earlier write still running must not land after this one
+  const QByteArray bytes = QJsonDocument(stored_).toJson(QJsonDocument::Indented);
+  const bool written = writeFileAtomically(path_, bytes);
+  lastWriteOk_->store(written);
+  if (written) fileBytes_->store(bytes.size());
 }
 
 }  // namespace kibblet::platform

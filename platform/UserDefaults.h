@@ -11,8 +11,11 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <memory>
 #include <optional>
+
+#include "platform/BackgroundWriter.h"
 
 namespace kibblet::platform {
 
@@ -62,8 +65,13 @@ class UserDefaults {
   QString filePath() const { return path_; }
   // The name the unreadable file was moved to, once it has been.
   QString movedAsidePath() const { return movedAside_; }
-  // Whether the last write reached the file (always true in memory).
-  bool lastWriteSucceeded() const { return lastWriteOk_; }
+  // Whether the last write reached the file (always true in memory). A write of a file larger
+  // than kBackgroundWriteBytes runs on a thread of its own, so a large settings file never
+  // stalls the caller; its outcome shows here once it has finished.
+  bool lastWriteSucceeded() const { return lastWriteOk_->load(); }
+  static constexpr qint64 kBackgroundWriteBytes = 1024 * 1024;
+  // Returns once the writes running on the writer's thread have finished.
+  void waitForWrites() { writer_.wait(); }
 
  private:
   UserDefaults() = default;
@@ -73,9 +81,11 @@ class UserDefaults {
   QJsonObject registered_;
   QJsonObject stored_;
   bool unreadable_ = false;
-  bool lastWriteOk_ = true;
+  std::shared_ptr<std::atomic<bool>> lastWriteOk_ = std::make_shared<std::atomic<bool>>(true);
+  std::shared_ptr<std::atomic<qint64>> fileBytes_ = std::make_shared<std::atomic<qint64>>(0);
   QString movedAside_;
   std::optional<QDateTime> creation_;
+  BackgroundWriter writer_;  // last, so it finishes its writes first
 };
 
 }  // namespace kibblet::platform

@@ -136,8 +136,8 @@ void PetOverlayController::petCared(Care care, const std::shared_ptr<PetView>& v
   if (reactions_) reactions_->petCared(care, reactionPet(view));
 }
 
-void PetOverlayController::showContextMenu(layers::Point,
-                                           const std::shared_ptr<PetView>& view) {
+// The menu pops up at the pointer, which is where the click was.
+void PetOverlayController::showContextMenu(layers::Point, const std::shared_ptr<PetView>& view) {
   if (reactions_) reactions_->showContextMenu(reactionPet(view));
 }
 

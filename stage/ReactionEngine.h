@@ -279,7 +279,7 @@ class ReactionEngine {
   void performTrick(ReactionPet& pet);
 
   const ReactionBookkeeping& bookkeeping() const { return book_; }
-  const std::vector<ReactionMember> members() const { return members_(); }
+  std::vector<ReactionMember> members() const { return members_(); }
 
   // The hints of the trick button before any trick is learned.
   static QString trickHint(Trick trick);

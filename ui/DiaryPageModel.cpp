@@ -1,6 +1,9 @@
 #include "ui/DiaryPageModel.h"
 
 #include <cmath>
+#include <limits>
+
+#include "core/Saturating.h"
 
 namespace kibblet {
 
@@ -56,7 +59,7 @@ Tallies tallies(const TallyRow (&rows)[N], const std::vector<DayRecord>& records
   for (const TallyRow& row : rows) {
     const QString key = QString::fromLatin1(row.key);
     int64_t sum = 0;
-    for (const DayRecord& r : records) sum += (r.*counters).value(key, 0);
+    for (const DayRecord& r : records) sum = saturatingAdd(sum, (r.*counters).value(key, 0));
     out.push_back({QString::fromLatin1(row.label), QString::fromLatin1(row.symbol),
                    row.minutes ? PetDiary::durationText(sum) : QString::number(sum)});
   }
@@ -87,7 +90,15 @@ const std::vector<DiaryPeriod>& allDiaryPeriods() {
   return periods;
 }
 
-int64_t wholePercent(double value) { return int64_t(std::round(value * 100.0)); }
+// An edited diary can hold any average: one beyond the int64 range stops at its end, and one
+// that is not a number reads as 0.
+int64_t wholePercent(double value) {
+  const double percent = std::round(value * 100.0);
+  if (std::isnan(percent)) return 0;
+  if (percent >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
+  if (percent <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
+  return int64_t(percent);
+}
 
 QString dayLabel(const QString& key, const QLocale& locale) {
   const auto date = dateOf(key);
@@ -303,9 +314,9 @@ YearModel YearModel::of(const QStringList& months, const PetDiary& diary, const 
                  QStringLiteral(", since ") + dayLabel(adopted, locale);
   int64_t treats = 0, rubs = 0, fetches = 0;
   for (const DayRecord& r : lifetime) {
-    treats += r.care.value(QStringLiteral("treat"), 0);
-    rubs += r.care.value(QStringLiteral("bellyRub"), 0);
-    fetches += r.care.value(QStringLiteral("fetch"), 0);
+    treats = saturatingAdd(treats, r.care.value(QStringLiteral("treat"), 0));
+    rubs = saturatingAdd(rubs, r.care.value(QStringLiteral("bellyRub"), 0));
+    fetches = saturatingAdd(fetches, r.care.value(QStringLiteral("fetch"), 0));
   }
   m.totals = QString::number(treats) + QStringLiteral(" treats, ") + QString::number(rubs) +
              QStringLiteral(" belly rubs and ") + QString::number(fetches) +

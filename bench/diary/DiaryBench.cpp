@@ -4,12 +4,16 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <memory>
 
 #include "core/PetDiary.h"
+#include "platform/UserDefaults.h"
 #include "platform/fake/VirtualScheduler.h"
 
 using namespace kibblet;
@@ -70,6 +74,56 @@ void BM_SaveTenYears(benchmark::State& state) {
   state.counters["bytes"] = double(QFileInfo(f.file).size());
 }
 BENCHMARK(BM_SaveTenYears)->Unit(benchmark::kMillisecond);
+
+// A diary of 100,000 days. On the main thread, each care must cost next to nothing whatever the
+// size; arg 1: with the save it schedules run at once, as the scheduler would 5 s later (a care
+// made while the writer still encodes the last save copies the records once).
+PetDiary::Days hundredThousandDays() {
+  PetDiary::Days days;
+  const QDate first(1750, 1, 1);
+  for (int i = 0; i < 100'000; ++i) {
+    DayRecord r = DayRecord::empty(
+        PetDiary::dayKey(QDateTime(first.addDays(i), QTime(12, 0), QTimeZone::utc())));
+    r.addHappiness(0.5);
+    r.care.insert(toString(Care::feed), 1 + i % 5);
+    days.insert(r.day, std::move(r));
+  }
+  return days;
+}
+
+void BM_CareOnALargeDiary(benchmark::State& state) {
+  Files f;
+  PetDiary diary(f.file, f.scheduler);
+  diary.setDays(hundredThousandDays());
+  diary.save();
+  diary.waitForSaves();
+  for (auto _ : state) {
+    diary.recordCare(Care::pet, "2024-12-28");
+    if (state.range(0)) f.scheduler.advance(PetDiary::kSaveDelay);
+  }
+  diary.waitForSaves();
+  state.counters["bytes"] = double(QFileInfo(f.file).size());
+}
+BENCHMARK(BM_CareOnALargeDiary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A 50 MB settings file: each setting written (on the main thread) must not cost its size.
+void BM_SetOnLargeSettings(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/settings.json";
+  {
+    QJsonObject big;
+    for (int i = 0; i < 500'000; ++i) big.insert(QStringLiteral("key%1").arg(i), QString(80, u'x'));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(QJsonDocument(big).toJson());
+  }
+  auto settings = platform::UserDefaults::atFile(path);
+  int n = 0;
+  for (auto _ : state) settings->setInteger(QStringLiteral("petName"), ++n);
+  settings->waitForWrites();
+  state.counters["bytes"] = double(QFileInfo(path).size());
+}
+BENCHMARK(BM_SetOnLargeSettings)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

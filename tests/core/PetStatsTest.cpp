@@ -82,6 +82,14 @@ TEST(PetStats, DecayFollowsTheClockForwardOnly) {
   EXPECT_EQ(day.loved, 0);
   EXPECT_EQ(day.played, 0);
 
+  // Exactly in the stated order: hours / 24 and hours / 12, which differ in their last bits from
+  // multiplying by 1/24 and 1/12 (373 s is one such span).
+  const PetStats odd = needs(1, 1, 1).decayed(kStart.addSecs(373));
+  const double hours = 373 / 3600.0;
+  EXPECT_EQ(odd.fed, 1 - hours / 24);
+  EXPECT_EQ(odd.loved, 1 - hours / 12);
+  EXPECT_EQ(odd.played, 1 - hours / 24);
+
   // The clock was set back: nothing decays and updatedAt stays.
   EXPECT_EQ(needs(0.5, 0.5, 0.5).decayed(kStart.addSecs(-3600)), needs(0.5, 0.5, 0.5));
 }

@@ -285,6 +285,32 @@ TEST_F(DiaryFileTest, AFifoOrALinkToADeviceIsNotReadAndIsKeptAside) {
   }
 }
 
+TEST_F(DiaryFileTest, ALargeDiarySavesBehindTheFrameLoopAndAnExplicitSaveComesLast) {
+  auto diary = open();
+  PetDiary::Days days;
+  for (int i = 0; i < 12000; ++i) {
+    const QString day = *PetDiary::shiftedDayKey("1990-01-01", i);
+    DayRecord r = DayRecord::empty(day);
+    r.care.insert("feed", 1);
+    days.insert(day, r);
+  }
+  diary->setDays(days);
+  diary->save();
+  ASSERT_GE(QFileInfo(file).size(), PetDiary::kBackgroundSaveBytes);
+
+  diary->recordCare(Care::pet, "2025-03-08");
+  scheduler.advance(PetDiary::kSaveDelay);
+  diary->waitForSaves();
+  EXPECT_EQ(open()->dayRecord("2025-03-08").care.value("pet"), 1);
+
+  diary->recordCare(Care::pet, "2025-03-08");
+  scheduler.advance(PetDiary::kSaveDelay);
+  diary->recordCare(Care::pet, "2025-03-08");
+  diary->save();  // waits for the save behind it, then writes the latest
+  EXPECT_EQ(open()->dayRecord("2025-03-08").care.value("pet"), 3);
+  EXPECT_EQ(open()->days().size(), 12001);
+}
+
 TEST_F(DiaryFileTest, TenChangesWithinFiveSecondsGiveOneWriteFiveSecondsAfterTheFirst) {
   auto diary = open();
   for (int i = 0; i < 10; ++i) {

@@ -210,3 +210,30 @@ TEST_F(PetViewTest, AMouseUpLostOutsideTheWindowEndsTheDragOrTheBallOnTheNextTur
 
 }  // namespace
 }  // namespace kibblet::testing
+
+namespace kibblet::testing {
+namespace {
+
+TEST_F(PetViewTest, DustRisesOnceInTheFrameAJumpLands) {
+  auto view = makeView(DockEdge::bottom, true);
+  scheduler.drain();
+  const layers::Layer& dust = *view->layer()->sublayers().at(3);
+  enter(*view, PetState::jump, 0.8);
+  advance(0.6);
+  EXPECT_EQ(dust.sublayers().size(), 0u);
+  advance(0.1);  // past 0.64 s: the jump lands
+  EXPECT_EQ(dust.sublayers().size(), 1u);
+  advance(0.08);
+  EXPECT_EQ(dust.sublayers().size(), 1u);  // once, not per frame
+
+  PetSignals still;
+  still.reducesMotion = true;
+  view->setPetSignals(still);
+  advance(1);
+  enter(*view, PetState::jump, 0.8);
+  advance(0.75);
+  EXPECT_EQ(dust.sublayers().size(), 0u);
+}
+
+}  // namespace
+}  // namespace kibblet::testing

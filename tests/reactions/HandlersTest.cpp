@@ -123,6 +123,36 @@ TEST(Handlers, ThrottlesAreStampedWhereEachHandlerSays) {
   EXPECT_EQ(b.hungBundleID, QString("firefox"));
 }
 
+TEST(Handlers, ASecondHangOrBounceWithinTwoMinutesIsDropped) {
+  Stage s;
+  auto pet = s.addPet();
+  s.start();
+  const ReactionBookkeeping& b = s.engine.bookkeeping();
+  s.hangSource.apps = {platform::AppResponsiveness{"firefox", true, true}};
+  s.advance(2.1);
+  s.hangSource.apps.push_back(platform::AppResponsiveness{"thunderbird", true, true});
+  s.advance(60);
+  EXPECT_EQ(b.chasedHangs, s.hangs.hangCount());
+  EXPECT_EQ(s.hangs.hangCount(), 2);
+  EXPECT_EQ(b.hungBundleID, QString("firefox"));
+  EXPECT_EQ(pet->lines(), QStringList{"Uh oh, Firefox isn't responding."});
+  // The first application recovers: the chase ends.
+  s.hangSource.apps = {platform::AppResponsiveness{"thunderbird", true, true}};
+  s.advance(2.1);
+  EXPECT_FALSE(b.hungBundleID);
+
+  // Bounces: the throttle holds for the pass, the forced preview goes through and re-stamps.
+  s.engine.answerBounce("firefox", false, false);
+  const double first = *b.lastBounce;
+  pet->forget();
+  s.advance(100);
+  s.engine.answerBounce("firefox", false, false);
+  EXPECT_TRUE(pet->log.isEmpty());
+  s.engine.answerBounce("firefox", true, true);
+  EXPECT_EQ(pet->log.size(), 1);
+  EXPECT_EQ(*b.lastBounce, first + 100);
+}
+
 TEST(Handlers, WaterMovesItsThrottleOnlyWhenThePetDrinks) {
   Stage s;
   auto pet = s.addPet();

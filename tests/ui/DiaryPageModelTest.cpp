@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "core/PetDay.h"
 #include "platform/Symbols.h"
 #include "tests/ui/DiaryTesting.h"
@@ -298,6 +301,33 @@ TEST(YearModel, MonthBarsAndTheWholeStory) {
   EXPECT_EQ(empty.summary.happyLine, std::nullopt);
   EXPECT_EQ(empty.together, QString("Together 2 days, since Mar 13"));
   EXPECT_EQ(empty.totals, m.totals);
+}
+
+// An edited diary can hold any numbers: percents stop at the ends of int64 and sums saturate.
+TEST(Tallies, OutOfRangeValuesClampAndSaturate) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  const struct {
+    double value;
+    int64_t percent;
+  } percents[] = {{1e300, kMax}, {-1e300, kMin}, {std::nan(""), 0}, {0.125, 13}, {-0.125, -13}};
+  for (const auto& p : percents) EXPECT_EQ(wholePercent(p.value), p.percent) << p.value;
+
+  const DayRecord a = day("2026-03-13", 0, 0, {{"feed", kMax}, {"trick", kMin}},
+                          {{"focusSessions", kMax}});
+  const DayRecord b = day("2026-03-14", 0, 0, {{"feed", kMax}, {"trick", -1}}, {{"focusSessions", 2}});
+  const QStringList care = values(careTalliesOverDays({a, b}));
+  EXPECT_EQ(care.front(), QString::number(kMax));
+  EXPECT_EQ(care.back(), QString::number(kMin));
+  EXPECT_EQ(values(habitTalliesOverDays({a, b})).front(), QString::number(kMax));
+
+  DiaryWorld world;
+  world.add(day("2026-01-10", 60, 0.5, {{"treat", kMax}, {"bellyRub", kMin}}));
+  world.add(day("2026-01-11", 60, 0.5, {{"treat", 1}, {"bellyRub", -1}}));
+  const YearModel m = YearModel::of(diaryRange::yearMonths("2026-03-14", 0), world.diary,
+                                    "2026-03-14", "2026-03-14", usEnglish());
+  EXPECT_EQ(m.totals, QString::number(kMax) + " treats, " + QString::number(kMin) +
+                          " belly rubs and 0 games of fetch in all");
 }
 
 TEST(HappinessBar, Annotation) {
