@@ -45,6 +45,9 @@ EOF
 done
 env_file=$("$root/scripts/desktop.sh" start "$work/desktop" "${KIBBLET_TEST_DISPLAY:-}") || { echo "the desktop did not start"; exit 1; }
 . "$env_file"
+# The downloads reaction is off until the user switches it on; the Downloads folder is there.
+mkdir -p "$XDG_CONFIG_HOME/Kibblet" "$HOME/Downloads"
+echo '{"reaction.downloads": true}' > "$XDG_CONFIG_HOME/Kibblet/settings.json"
 plank_schema=net.launchpad.plank.dock.settings:/net/launchpad/plank/docks/dock1/
 gsettings set $plank_schema hide-mode none
 sleep 2
@@ -115,6 +118,20 @@ in_band() {  # in_band X Y W H: the box stands on the walkway, within the panel'
 }
 # shellcheck disable=SC2086
 check "the pet stands on Plank's top edge" in_band $box
+# The walkway's ends lie within 4 pixels of the dock Plank draws: what differs from the desktop's
+# background near the bottom of the baseline, taken before the pet came.
+background=$(convert "$work/baseline.png" -format '%[pixel:p{700,400}]' info:)
+drawn=$(convert "$work/baseline.png" -crop "1440x300+0+$((screen_h - 300))" +repage \
+          \( +clone -fill "$background" -colorize 100 \) -compose difference -composite \
+          -colorspace gray -threshold 4% -format '%@' info: 2>/dev/null)
+read -r walk_x1 walk_x2 < <(echo "$layout" | sed -E 's/.*walkway=([-0-9.]+),[^-]+-([-0-9.]+),.*/\1 \2/')
+drawn_w=${drawn%%x*}; drawn_rest=${drawn#*+}
+drawn_x=${drawn_rest%%+*}; drawn_y=$((screen_h - 300 + ${drawn_rest#*+}))
+echo "     walkway x ${walk_x1}..${walk_x2} at y ${dock_top_x}; Plank draws x ${drawn_x}..$((drawn_x + drawn_w)) from y ${drawn_y}"
+check "the walkway's ends lie within 4 pixels of Plank's drawn dock" python3 -c "
+import sys
+ok = abs($walk_x1 - $drawn_x) <= 4 and abs($walk_x2 - $((drawn_x + drawn_w))) <= 4 and abs($dock_top_x - $drawn_y) <= 4
+sys.exit(0 if ok else 1)"
 
 # ---- It walks.
 read -r x0 _ < <(echo "$box")
@@ -253,6 +270,36 @@ shot full-screen
 from=$(lines)
 kill "$window_pid" 2>/dev/null; window_pid=""
 check "the pets come back when it closes" wait_for 15 "^[0-9.]* $pid layout shown" "$from"
+
+# ---- Two reactions end to end: a download makes the pet dig it up, and emptying the Trash makes
+# it take out the trash. A busy pet refuses both, so each is tried again (the dig after its 60 s).
+dug=""
+for attempt in 1 2; do
+  from=$(lines)
+  f="$HOME/Downloads/report-$attempt.pdf"
+  echo "report" > "$work/report.tmp"
+  python3 -c "import os, sys; os.setxattr(sys.argv[1], 'user.xdg.origin.url', b'https://example.org/report.pdf')" "$work/report.tmp"
+  mv "$work/report.tmp" "$f"
+  wait_for 8 " state [^ ]+ dig$" "$from" && { dug=yes; break; }
+  sleep 61
+done
+check "a file saved into Downloads makes the pet dig it up" test -n "$dug"
+shot after-download
+trash="$XDG_DATA_HOME/Trash"
+taken=""
+for attempt in 1 2 3; do
+  mkdir -p "$trash/files" "$trash/info"
+  echo "old" > "$trash/files/old-$attempt.txt"
+  printf '[Trash Info]\nPath=%s/old-%s.txt\nDeletionDate=2026-01-01T12:00:00\n' "$HOME" "$attempt" \
+    > "$trash/info/old-$attempt.txt.trashinfo"
+  sleep 5  # the Trash is looked at every 2 s
+  from=$(lines)
+  rm -rf "$trash/files" "$trash/info"
+  wait_for 8 " state [^ ]+ takeOutTrash$" "$from" && { taken=yes; break; }
+  sleep 3
+done
+check "emptying the Trash makes the pet take out the trash" test -n "$taken"
+shot after-trash
 
 # ---- SIGTERM: the files are valid and hold what was done.
 kill -TERM "$pid"

@@ -62,9 +62,15 @@ TEST(Previews, EveryReactionShowsSomething) {
     s.reactionPreviews.setLatest(p.reaction);
     s.reactionPreviews.increment();
     s.settle();
-    if (!p.log.isEmpty()) EXPECT_TRUE(pet->log.contains(p.log)) << pet->log.join(", ").toStdString();
-    if (!p.line.isEmpty()) EXPECT_TRUE(pet->lines().contains(p.line)) << pet->lines().join(", ").toStdString();
-    if (p.state) EXPECT_EQ(pet->brain().state, *p.state);
+    if (!p.log.isEmpty()) {
+      EXPECT_TRUE(pet->log.contains(p.log)) << pet->log.join(", ").toStdString();
+    }
+    if (!p.line.isEmpty()) {
+      EXPECT_TRUE(pet->lines().contains(p.line)) << pet->lines().join(", ").toStdString();
+    }
+    if (p.state) {
+      EXPECT_EQ(pet->brain().state, *p.state);
+    }
     // Everything a preview turns on is off again within 8 s.
     s.advance(8.1);
     EXPECT_EQ(pet->petSignals(), PetSignals{});
