@@ -1,5 +1,6 @@
 #include "ui/DiaryPages.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -62,27 +63,30 @@ QWidget* symbolRow(QWidget* parent, const QString& symbol, QLabel* text) {
 TodayPageWidget::TodayPageWidget(QWidget* parent) : QWidget(parent) {
   auto* page = pageLayout(this, 20);
 
-  auto* header = new QHBoxLayout;
+  // Read out as one element, "72% Happy and full": the hearts beside it are only drawn.
+  header_ = new SingleElementRow(this);
+  auto* header = new QHBoxLayout(header_);
+  header->setContentsMargins(0, 0, 0, 0);
   header->setSpacing(12);
-  percent_ = new QLabel(this);
+  percent_ = new QLabel(header_);
   QFont big = font();
   big.setPixelSize(44);
   big.setWeight(QFont::DemiBold);
   percent_->setFont(big);
   auto* words = new QVBoxLayout;
   words->setSpacing(2);
-  hearts_ = new QLabel(this);
+  hearts_ = new QLabel(header_);
   hearts_->setFont(diaryStyle::title2(font()));
   QPalette pink = hearts_->palette();
   pink.setColor(QPalette::WindowText, diaryStyle::pink());
   hearts_->setPalette(pink);
-  mood_ = secondaryLabel(this, font());
+  mood_ = secondaryLabel(header_, font());
   words->addWidget(hearts_);
   words->addWidget(mood_);
   header->addWidget(percent_, 0, Qt::AlignBottom);
   header->addLayout(words);
   header->addStretch(1);
-  page->addLayout(header);
+  page->addWidget(header_);
 
   needsBox_ = new DiaryBox({}, this);
   needsBox_->content()->setSpacing(10);
@@ -119,7 +123,7 @@ void TodayPageWidget::setModel(const TodayModel& m) {
   percent_->setText(m.percent);
   hearts_->setText(m.hearts);
   mood_->setText(m.moodLine);
-  percent_->setAccessibleName(m.percent + u' ' + m.moodLine);
+  header_->setAccessibleName(m.percent + u' ' + m.moodLine);
   needsBox_->setTitle(m.needsTitle);
   for (size_t i = 0; i < needs_.size() && i < m.needs.size(); ++i) needs_[i]->setModel(m.needs[i]);
   setOptionalText(wish_, m.wish);
@@ -177,6 +181,7 @@ QStringList WeekPageWidget::dayTexts() const {
 // Month grid.
 
 MonthGridWidget::MonthGridWidget(QWidget* parent) : QWidget(parent) {
+  installDiaryAccessibility();
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
@@ -188,6 +193,10 @@ void MonthGridWidget::setModel(int leadingBlanks, std::vector<MonthCell> cells) 
   cells_ = std::move(cells);
   updateGeometry();
   update();
+  if (QAccessible::isActive()) {
+    QAccessibleEvent event(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 int MonthGridWidget::headerHeight() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/DiaryPageModel.h"
+#include "ui/DiaryAccessibility.h"
 #include "ui/DiaryWidgets.h"
 #include "ui/HappinessBarsWidget.h"
 
@@ -30,8 +31,11 @@ class TodayPageWidget final : public QWidget {
   const TallyGridWidget& care() const { return *care_; }
   const TallyGridWidget& habits() const { return *habits_; }
   QString noteText() const { return note_->text(); }
+  // The header row: the percent, the hearts and the mood line, read out as one element.
+  const QWidget& header() const { return *header_; }
 
  private:
+  QWidget* header_;
   QLabel* percent_;
   QLabel* hearts_;
   QLabel* mood_;

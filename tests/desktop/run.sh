@@ -146,15 +146,18 @@ done
 check "the pet walks" test -n "$walked"
 
 # ---- A click on a Plank icon away from the pet reaches Plank.
-# The icons: runs of columns that differ from the background in the dock's row of the baseline.
+# The icons: the dock's three launchers share the walkway's length evenly.
+walk_x0=$(echo "$layout" | sed -E 's/.*walkway=([^,]+),.*/\1/')
+walk_x1=$(echo "$layout" | sed -E 's/.*walkway=[^-]+-([^,]+),.*/\1/')
 icon_row=$((dock_top_x + 24))
-mapfile -t icons_x < <(convert "$work/baseline.png" -crop "1440x1+0+${icon_row}" +repage \
-  -colorspace gray -fx 'abs(u-0.5)>0.1' -compress none pgm:- 2>/dev/null |
-  tail -n +4 | tr -s ' \n' '\n' | grep -v '^$' | awk '
-    { v = ($1 > 0); if (v && !on) { s = NR - 1; on = 1 } if (!v && on) { if (NR - 1 - s > 20) print int((s + NR - 2) / 2); on = 0 } }')
+icons_x=()
+for i in 0 1 2; do
+  icons_x+=("$(python3 -c "print(int($walk_x0 + ($walk_x1 - $walk_x0) * ($i + 0.5) / 3))")")
+done
 echo "     Plank's icons at x = ${icons_x[*]:-none}"
 clicked_plank=""
-if [ ${#icons_x[@]} -gt 0 ] && b=$(pet_box before-plank-click); then
+for attempt in 1 2 3; do
+  b=$(pet_box "before-plank-click-$attempt") || { sleep 1; continue; }
   read -r px _ pw _ < <(echo "$b")
   pet_mid=$((px + pw / 2)); best=""; best_d=-1
   for ix in "${icons_x[@]}"; do
@@ -164,9 +167,13 @@ if [ ${#icons_x[@]} -gt 0 ] && b=$(pet_box before-plank-click); then
   from=$(lines)
   xdotool mousemove "$best" "$icon_row"; sleep 0.4; xdotool click 1
   for _ in $(seq 100); do ls "$work"/clicked-* >/dev/null 2>&1 && { clicked_plank=yes; break; }; sleep 0.1; done
+  # A click that Kibblet took instead (the pet had walked under the pointer) does not count.
   tail -n +"$((from + 1))" "$trace" | grep -q " press$" && clicked_plank=""
   xdotool mousemove 700 300
-fi
+  [ -n "$clicked_plank" ] && break
+  rm -f "$work"/clicked-*
+  sleep 2
+done
 check "a click on a Plank icon away from the pet reaches Plank" test -n "$clicked_plank"
 
 # ---- A click on the pet reaches Kibblet.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -94,6 +95,56 @@ TEST(DiaryView, PagesShowTheDiary) {
   v.setPeriod(DiaryPeriod::year);
   EXPECT_EQ(v.yearPage().totalsText(), "1 treats, 0 belly rubs and 0 games of fetch in all");
   EXPECT_EQ(v.yearPage().happiestText(), "Happiest day ever: Mar 9");
+}
+
+namespace {
+
+// Every name assistive technology reaches from `root`, depth first.
+void collectNames(QAccessibleInterface* node, QStringList& names) {
+  if (!node) return;
+  names << node->text(QAccessible::Name);
+  for (int i = 0; i < node->childCount(); ++i) collectNames(node->child(i), names);
+}
+
+}  // namespace
+
+// The month's day cells are painted by hand, yet each is an element with its label; the Today
+// header is one element, and the hearts drawn in it are not read out.
+TEST(DiaryView, PaintedCellsAndTheHeaderAreExposedToAssistiveTechnology) {
+  ViewWorld w;
+  DiaryView& v = *w.view;
+  v.resize(600, 800);
+  v.show();
+
+  QAccessibleInterface* header = QAccessible::queryAccessibleInterface(
+      const_cast<QWidget*>(&v.todayPage().header()));
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->childCount(), 0);
+  EXPECT_EQ(header->text(QAccessible::Name),
+            v.todayPage().percentText() + u' ' + v.todayPage().moodText());
+  QStringList names;
+  collectNames(QAccessible::queryAccessibleInterface(&v.todayPage()), names);
+  EXPECT_TRUE(names.contains(header->text(QAccessible::Name)));
+  for (const QString& name : names)
+    EXPECT_FALSE(name.contains(QChar(0x2665)) || name.contains(QChar(0x2661))) << name.toStdString();
+
+  v.setPeriod(DiaryPeriod::month);
+  const MonthGridWidget& grid = v.monthPage().grid();
+  QAccessibleInterface* cells =
+      QAccessible::queryAccessibleInterface(const_cast<MonthGridWidget*>(&grid));
+  ASSERT_TRUE(cells);
+  ASSERT_EQ(cells->childCount(), 31);
+  for (int i = 0; i < 31; ++i) {
+    QAccessibleInterface* cell = cells->child(i);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->text(QAccessible::Name), grid.cells()[size_t(i)].accessibleName);
+    EXPECT_EQ(cell->parent(), cells);
+    EXPECT_EQ(cells->indexOfChild(cell), i);
+    EXPECT_EQ(cell->rect().size(), grid.cellRect(i).size());
+    EXPECT_EQ(cells->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+  }
+  EXPECT_EQ(cells->child(8)->text(QAccessible::Name), grid.cells()[8].accessibleName);
+  EXPECT_TRUE(grid.cells()[8].accessibleName.startsWith("Mar 9: "));
 }
 
 // A diary change rebuilds the page on the next turn, in place: the chart keeps its selection.
