@@ -40,6 +40,27 @@ TEST(LinuxScreenshotSource, NamesTheProgramsOfThisUsersProcesses) {
             (std::set<QString>{QStringLiteral("gnome-screenshot"), QStringLiteral("spectacle")}));
 }
 
+TEST(LinuxScreenshotSource, SeesAProgramRunJustAfterItsProcessStartedAndProcessesThatEnded) {
+  QTemporaryDir proc;
+  ASSERT_TRUE(proc.isValid());
+  QDir root(proc.path());
+  auto run = [&](const char* pid, const char* exe) {
+    const QByteArray link = QFile::encodeName(root.filePath(pid) + "/exe");
+    unlink(link.constData());
+    ASSERT_EQ(symlink(exe, link.constData()), 0);
+  };
+  ASSERT_TRUE(root.mkdir("42"));
+  run("42", "/usr/bin/bash");
+  LinuxScreenshotSource source(QString(), proc.path());
+  EXPECT_EQ(source.runningPrograms(), (std::set<QString>{QStringLiteral("bash")}));
+
+  run("42", "/usr/bin/gnome-screenshot");  // the forked shell runs the tool
+  EXPECT_EQ(source.runningPrograms(), (std::set<QString>{QStringLiteral("gnome-screenshot")}));
+
+  ASSERT_TRUE(QDir(root.filePath("42")).removeRecursively());
+  EXPECT_EQ(source.runningPrograms(), std::set<QString>{});
+}
+
 TEST(LinuxScreenshotSource, ReportsFilesFinishedInThePicturesAndScreenshotsFolders) {
   QTemporaryDir pictures;
   ASSERT_TRUE(pictures.isValid());
