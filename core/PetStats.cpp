@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/JsonDocument.h"
+
 namespace kibblet {
 
 namespace {
@@ -154,7 +156,7 @@ QByteArray PetStats::toJson() const {
 
 std::optional<PetStats> PetStats::fromJson(const QByteArray& json) {
   QJsonParseError error{};
-  const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+  const QJsonDocument doc = platform::parseJsonDocument(json, &error);
   if (error.error != QJsonParseError::NoError || !doc.isObject()) return std::nullopt;
   const QJsonObject o = doc.object();
 

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,7 +30,7 @@ bool writeAll(int fd, const char* data, qsizetype size) {
 
 // Creates a new temporary file next to `target` ("<target>.<pid>-<n>.tmp"), open for writing.
 int createTemporary(const QByteArray& target, QByteArray& name) {
-  static int counter = 0;
+  static std::atomic<int> counter = 0;  // writes may run on more than one thread
   for (int tries = 0; tries < 100; ++tries) {
     name = target + '.' + QByteArray::number(qint64(::getpid())) + '-' +
            QByteArray::number(++counter) + ".tmp";

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/AtomicFile.h"
+#include "platform/JsonDocument.h"
 #include "platform/Paths.h"
 #include "platform/RegularFile.h"
 
@@ -34,7 +35,7 @@ std::unique_ptr<UserDefaults> UserDefaults::atFile(const QString& path) {
       d->unreadable_ = true;
     } else {
       QJsonParseError err{};
-      const auto doc = QJsonDocument::fromJson(*bytes, &err);
+      const auto doc = parseJsonDocument(*bytes, &err);
       if (err.error != QJsonParseError::NoError || !doc.isObject())
         d->unreadable_ = true;
       else

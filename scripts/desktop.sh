@@ -20,6 +20,10 @@ free_display() {
 
 start() {
   local n=${1:-$(free_display)}
+  if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; then
+    echo "display :$n is taken" >&2
+    return 1
+  fi
   mkdir -p "$dir"; : > "$dir/pids"
   Xvfb ":$n" -screen 0 1440x900x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
   echo $! >> "$dir/pids"

@@ -3,6 +3,8 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 
+#include "platform/JsonDocument.h"
+
 namespace kibblet {
 
 namespace {
@@ -48,7 +50,7 @@ std::optional<WidgetSnapshot> WidgetSnapshot::fromJsonObject(const QJsonObject& 
 
 std::optional<WidgetSnapshot> WidgetSnapshot::decode(const QByteArray& bytes) {
   QJsonParseError error{};
-  const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+  const QJsonDocument doc = platform::parseJsonDocument(bytes, &error);
   if (error.error != QJsonParseError::NoError || !doc.isObject()) return std::nullopt;
   return fromJsonObject(doc.object());
 }

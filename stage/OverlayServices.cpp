@@ -44,9 +44,13 @@ OverlayServices OverlayServices::desktop() {
       {},
       QString::fromLatin1(platform::kApplicationId),
       int64_t(::getpid()),
+      &WidgetSnapshotWriter::shared(),
+      &platform::ApplicationNames::system(),
+      nullptr,
+      {},
+      {},
+      {},
   };
-  services.snapshots = &WidgetSnapshotWriter::shared();
-  services.applicationNames = &platform::ApplicationNames::system();
   return services;
 }
 

@@ -93,9 +93,9 @@ struct OverlayServices {
   WidgetSnapshotWriter* snapshots = nullptr;
   platform::ApplicationNames* applicationNames = nullptr;
   ContextMenuPresenter* menus = nullptr;
-  std::function<void()> showDiary;
-  std::function<void()> showSettings;
-  std::function<void()> quit;
+  std::function<void()> showDiary = {};
+  std::function<void()> showSettings = {};
+  std::function<void()> quit = {};
 
   // The running desktop, the shared records and the X11 panel.
   static OverlayServices desktop();

@@ -69,11 +69,13 @@ class PetOverlayController {
   static constexpr double kHeldBallSlop = 6;
   // Offline delay of the network monitor.
   static constexpr double kOfflineDelay = 10;
-  // The pointer watcher polls this often while the pointer moves, and more slowly once it has
-  // rested for kPointerRestAfter seconds.
+  // The pointer watcher polls this often while the pointer moves within kPointerNear points of
+  // the panel or of the screen's edges, and more slowly elsewhere or once it has rested for
+  // kPointerRestAfter seconds.
   static constexpr double kPointerPollFast = 1.0 / 30;
   static constexpr double kPointerPollSlow = 0.2;
   static constexpr double kPointerRestAfter = 1.0;
+  static constexpr double kPointerNear = 120;
 
   struct Member {
     QString id;                     // the pack id, as listed in the squad setting

@@ -59,8 +59,17 @@ void PetOverlayController::pollPointer() {
                                      [&](const layers::Rect& r) { return contains(r, inPanel); });
     if (!onPanel) startDragTracking();
   }
-  mouseMonitors_.setInterval(now - lastPointerMove_ < kPointerRestAfter ? kPointerPollFast
-                                                                         : kPointerPollSlow);
+  // Fast only while the pointer moves near the panel (where pets are hovered and clicked) or
+  // near the screen's edges (where an auto-hidden dock is revealed).
+  const layers::Rect near = panel_.frame().insetBy(-kPointerNear, -kPointerNear);
+  const std::optional<DockLayout>& dock = geometry_.layout();
+  const bool nearEdge =
+      dock && !dock->screenFrame.insetBy(kPointerNear, kPointerNear).isEmpty() &&
+      !contains(dock->screenFrame.insetBy(kPointerNear, kPointerNear), s->location);
+  const bool moving = now - lastPointerMove_ < kPointerRestAfter;
+  mouseMonitors_.setInterval(moving && (contains(near, s->location) || nearEdge)
+                                 ? kPointerPollFast
+                                 : kPointerPollSlow);
 }
 
 void PetOverlayController::feedPointer() {

@@ -106,6 +106,22 @@ void BM_CareOnALargeDiary(benchmark::State& state) {
 }
 BENCHMARK(BM_CareOnALargeDiary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Loading the diary of 100,000 days, at start.
+void BM_LoadALargeDiary(benchmark::State& state) {
+  Files f;
+  {
+    PetDiary diary(f.file, f.scheduler);
+    diary.setDays(hundredThousandDays());
+    diary.save();
+  }
+  for (auto _ : state) {
+    PetDiary diary(f.file, f.scheduler);
+    if (diary.days().size() != 100'000) state.SkipWithError("the diary did not load");
+  }
+  state.counters["bytes"] = double(QFileInfo(f.file).size());
+}
+BENCHMARK(BM_LoadALargeDiary)->Unit(benchmark::kMillisecond);
+
 // A 50 MB settings file: each setting written (on the main thread) must not cost its size.
 void BM_SetOnLargeSettings(benchmark::State& state) {
   QTemporaryDir dir;

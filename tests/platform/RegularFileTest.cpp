@@ -51,7 +51,9 @@ TEST(RegularFile, OnlyRegularFilesWithinTheLimitAreRead) {
     EXPECT_EQ(readRegularFile(path, c.limit), c.expected);
     QFile file;
     EXPECT_EQ(openRegularFile(file, path, c.limit), c.expected.has_value());
-    if (c.expected) EXPECT_EQ(file.readAll(), *c.expected);
+    if (c.expected) {
+      EXPECT_EQ(file.readAll(), *c.expected);
+    }
   }
 }
 

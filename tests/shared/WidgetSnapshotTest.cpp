@@ -74,3 +74,9 @@ TEST(WidgetSnapshotTest, DecodesWhatTheFormatAllowsAndNothingElse) {
     EXPECT_EQ(WidgetSnapshot::decode(c.json), c.expected);
   }
 }
+
+TEST(WidgetSnapshotTest, ALeadingU_FEFFInATextSurvivesTheRoundTrip) {
+  const QString mark(QChar(0xFEFF));
+  const WidgetSnapshot s{mark + "Biscuit is happy", 50, mark, mark + "Today"};
+  EXPECT_EQ(WidgetSnapshot::decode(s.encode()), s);
+}

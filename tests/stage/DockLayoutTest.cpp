@@ -13,7 +13,7 @@ using layers::Rect;
 const Rect kScreen{0, 0, 1440, 900};
 
 DockPreferences prefs(DockEdge edge, int64_t tiles, double tileSize = 48, bool autoHides = false) {
-  return DockPreferences{edge, autoHides, tiles, tileSize, 0.5};
+  return DockPreferences{edge, autoHides, tiles, tileSize, 0.5, std::nullopt};
 }
 
 TEST(DockLayout, EachEdgeGivesItsRectAndWalkways) {

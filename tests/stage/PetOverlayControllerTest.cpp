@@ -110,7 +110,7 @@ class ControllerTest : public ::testing::Test {
           panel = p.get();
           return p;
         },
-        {}, QStringLiteral("com.morrowfen.Kibblet"), 4242};
+        {}, QStringLiteral("com.morrowfen.Kibblet"), 4242, nullptr, nullptr, nullptr, {}, {}, {}};
     controller = std::make_unique<PetOverlayController>(settings, focusTimer, stats, library,
                                                         std::move(services));
     scheduler.drain();

@@ -195,7 +195,7 @@ TEST(PetPreview, PixelArtStaysCrispAndOtherArtIsSmoothed) {
 }
 
 TEST(PetCard, ChosenAndHoverStyles) {
-  PetCard card({"folder:a", "Alpha", false, true}, {});
+  PetCard card({"folder:a", "Alpha", false, true, nullptr}, {});
   const QPalette& p = card.palette();
   EXPECT_NEAR(PetCard::fill(p, true, false).alphaF(), 0.12, 0.005);
   EXPECT_EQ(PetCard::fill(p, true, true), PetCard::fill(p, true, false));  // chosen wins

@@ -7,11 +7,14 @@
 //       one picture of the widget, then exit (--preview always shows the sample).
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QTextStream>
 #include <cstring>
 
 #include "platform/Paths.h"
+#include "platform/UserDefaults.h"
 #include "platform/WallClock.h"
+#include "platform/linux/DesktopWidgetWindow.h"
 #include "platform/linux/QtScheduler.h"
 #include "widget/KibbletWidget.h"
 #include "widget/PetProvider.h"
@@ -19,6 +22,7 @@
 #include "widget/PetWidgetView.h"
 #include "widget/SnapshotWatch.h"
 #include "widget/UrlOpener.h"
+#include "widget/WidgetPlacement.h"
 
 using namespace kibblet;
 
@@ -95,6 +99,14 @@ int main(int argc, char** argv) {
   PetWidgetView view(*f, provider.placeholder(), opener);
   view.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::Tool);
   view.setAttribute(Qt::WA_TranslucentBackground);
+  // A desktop widget: below the windows, on every desktop, in neither the taskbar nor the pager,
+  // and where the user last put it.
+  view.winId();
+  platform::makeDesktopWidgetWindow(view.windowHandle());
+  const auto placements = platform::UserDefaults::atFile(
+      QFileInfo(paths.settingsFile).absolutePath() + QStringLiteral("/widget.json"));
+  WidgetPlacement placement(*placements, platform::QtScheduler::instance(), *f);
+  placement.follow(view);
 
   PetWidgetHost host(provider, platform::QtScheduler::instance(), clock,
                      [&view](const PetEntry& entry) { view.setEntry(entry); });
