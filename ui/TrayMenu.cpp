@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QSystemTrayIcon>
+#include <algorithm>
 
 namespace kibblet {
 
@@ -32,15 +33,32 @@ void apply(QAction& action, const MenuBarItem& item) {
 
 }  // namespace
 
-QIcon TrayMenu::iconTinted(const QColor& tint) {
+QIcon TrayMenu::iconTinted(const QColor& tint, const QColor& halo) {
   const QIcon shape(QString::fromLatin1(kIconPath));
   QIcon icon;
   for (const int size : {16, 22, 24, 32, 48, 64}) {
-    QPixmap pixmap = shape.pixmap(size, size);
-    if (pixmap.isNull()) continue;
+    const QPixmap source = shape.pixmap(size, size);
+    if (source.isNull()) continue;
+    const auto filled = [&source](const QColor& colour) {
+      QPixmap pixmap = source;
+      QPainter painter(&pixmap);
+      painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+      painter.fillRect(pixmap.rect(), colour);
+      return pixmap;
+    };
+    // The halo is the silhouette grown by a pixel or two, so that the icon stands out on a panel
+    // that is as dark (or as light) as the tint.
+    const QPixmap ring = filled(halo);
+    const QPixmap body = filled(tint);
+    QPixmap pixmap(source.size());
+    pixmap.setDevicePixelRatio(source.devicePixelRatio());
+    pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(pixmap.rect(), tint);
+    const int reach = std::max(1, size / 24);
+    for (int dy = -reach; dy <= reach; ++dy)
+      for (int dx = -reach; dx <= reach; ++dx)
+        if (dx != 0 || dy != 0) painter.drawPixmap(dx, dy, ring);
+    painter.drawPixmap(0, 0, body);
     painter.end();
     icon.addPixmap(pixmap);
   }
@@ -153,9 +171,11 @@ void TrayMenu::checkTray() {
   const bool available = isTrayAvailable_();
   if (available && !trayWasAvailable_) {
     if (!icon_) {
-      // Drawn in the text colour of the desktop's scheme: dark on light, light on dark.
-      const QColor tint = QGuiApplication::palette().color(QPalette::WindowText);
-      icon_ = std::make_unique<QSystemTrayIcon>(iconTinted(tint));
+      // Drawn in the text colour of the desktop's scheme, ringed with its window colour: the
+      // panel's own colour is not known, and either of the two stands out on it.
+      const QPalette palette = QGuiApplication::palette();
+      icon_ = std::make_unique<QSystemTrayIcon>(
+          iconTinted(palette.color(QPalette::WindowText), palette.color(QPalette::Window)));
       icon_->setToolTip(QStringLiteral("Kibblet"));
       icon_->setContextMenu(menu_.get());
       // A click on the icon opens the menu too, as a menu-bar icon does.

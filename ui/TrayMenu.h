@@ -33,8 +33,8 @@ class TrayMenu {
   TrayMenu(const TrayMenu&) = delete;
   TrayMenu& operator=(const TrayMenu&) = delete;
 
-  // The silhouette, an outline only, filled with `tint` at the usual tray sizes.
-  static QIcon iconTinted(const QColor& tint);
+  // The silhouette filled with `tint` and ringed with `halo`, at the usual tray sizes.
+  static QIcon iconTinted(const QColor& tint, const QColor& halo);
 
   QMenu& menu() { return *menu_; }
   // None while no tray exists.

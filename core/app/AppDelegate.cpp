@@ -102,6 +102,7 @@ void AppDelegate::applicationDidFinishLaunching() {
   // 5. The Focus filter, read after the launch goes on.
   platform::QtScheduler::instance().post([] { FocusMode::shared().syncWithCurrentFilter(); });
   // 6. The overlay, then what arrived before it and this launch's own command.
+  LinkCommandHandler::shared().showHappinessMeter = [] { DiaryWindow::shared().show(); };
   makeOverlay();
   makeTray();
   if (trace_) trace_->write("launched");

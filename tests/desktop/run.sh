@@ -216,6 +216,13 @@ done
 check "kibblet kibblet://ball is handed over the same way" test -n "$fetched"
 shot after-ball
 
+"$app" kibblet://happiness
+opened=""
+for _ in $(seq 50); do wmctrl -l | grep -q "Happiness Meter" && { opened=yes; break; }; sleep 0.1; done
+check "kibblet kibblet://happiness opens the Happiness Meter" test -n "$opened"
+shot after-happiness
+wmctrl -c "Happiness Meter"
+
 from=$(lines)
 "$app" focus start 500 > "$work/bad-command.txt" 2>&1
 status=$?

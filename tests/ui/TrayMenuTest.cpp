@@ -2,10 +2,14 @@
 // open), carries out the chosen item, and the tray icon appears once a tray exists.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QAction>
 #include <QDir>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QSystemTrayIcon>
 
 #include "tests/ui/MenuFixture.h"
@@ -145,23 +149,45 @@ TEST_F(TrayMenuTest, TheIconAppearsOnceATrayExists) {
   EXPECT_TRUE(icon->isVisible());
 }
 
-TEST(TrayIcon, TheSilhouetteIsFilledWithTheTint) {
-  const QImage image = TrayMenu::iconTinted(QColor(250, 240, 10))
+TEST(TrayIcon, TheSilhouetteIsFilledWithTheTintAndRingedWithTheHalo) {
+  const QImage image = TrayMenu::iconTinted(QColor(250, 240, 10), QColor(10, 20, 200))
                            .pixmap(22)
                            .toImage()
                            .convertToFormat(QImage::Format_ARGB32);
   ASSERT_EQ(image.size(), QSize(22, 22));
-  int opaque = 0;
+  int body = 0;
+  int ring = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
       const QColor c = image.pixelColor(x, y);
-      if (c.alpha() < 255) continue;
-      ++opaque;
-      EXPECT_EQ(c.rgb(), qRgb(250, 240, 10)) << x << "," << y;
+      if (c.alpha() == 255 && c.rgb() == qRgb(250, 240, 10)) ++body;
+      // The ring's outer edge is smoothed: count what is mostly opaque and mostly halo-coloured.
+      if (c.alpha() >= 128 && c.blue() > c.red()) ++ring;
     }
-  // A body, not a speck, and not the whole square.
-  EXPECT_GT(opaque, 22 * 22 / 8);
-  EXPECT_LT(opaque, 22 * 22 * 3 / 4);
+  // A body, not a speck, and not the whole square; a ring around it, thinner than the body.
+  EXPECT_GT(body, 22 * 22 / 8);
+  EXPECT_LT(body + ring, 22 * 22 * 3 / 4);
+  EXPECT_GT(ring, 22);
+  EXPECT_LT(ring, body);
+}
+
+TEST(TrayIcon, StandsOutOnDarkAndOnLightPanels) {
+  // Drawn for a light scheme (black on white), the icon must still show on a black panel.
+  const QPixmap icon = TrayMenu::iconTinted(Qt::black, Qt::white).pixmap(22);
+  for (const QColor panel : {QColor(Qt::black), QColor(Qt::white), QColor(40, 40, 40)}) {
+    QImage shown(22, 22, QImage::Format_ARGB32);
+    shown.fill(panel);
+    QPainter painter(&shown);
+    painter.drawPixmap(0, 0, icon);
+    painter.end();
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) {
+        const QColor c = shown.pixelColor(x, y);
+        if (std::abs(c.lightness() - panel.lightness()) > 100) ++differing;
+      }
+    EXPECT_GT(differing, 22) << qPrintable(panel.name());
+  }
 }
 
 TEST_F(TrayMenuTest, RendersBothShapes) {
