@@ -1,8 +1,10 @@
 // kibblet: the application. A launch while Kibblet runs hands its command line to the running
 // instance and exits with its answer; `--replace` takes over instead.
 #include <QApplication>
+#include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
+#include <malloc.h>
 
 #include "core/app/AppDelegate.h"
 #include "platform/Paths.h"
@@ -14,6 +16,11 @@ namespace {
 
 constexpr int kHandOverTimeoutMs = 10000;
 constexpr int kTakeoverTimeoutMs = 15000;
+// Image work at launch fans out over Qt's thread pool; its threads end this long after.
+constexpr int kPoolThreadExpiryMs = 2000;
+// After launch (and once the pool's threads have ended) the memory that launch freed goes back
+// to the system.
+constexpr int kTrimAfterLaunchMs[] = {3000, 6000};
 
 void print(FILE* stream, const QString& text) {
   std::fputs(qPrintable(text), stream);
@@ -23,6 +30,9 @@ void print(FILE* stream, const QString& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A long-running, mostly idle process: two malloc arenas are plenty, and each further arena
+  // (one per thread that ever allocates) would keep its own freed memory.
+  if (qEnvironmentVariableIsEmpty("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, 2);
   // The global pointer, the window list and the input shape need X11 (XWayland on Wayland).
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
@@ -89,5 +99,7 @@ int main(int argc, char** argv) {
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
                    [&delegate](QSessionManager&) { delegate.applicationWillTerminate(); });
   QTimer::singleShot(0, &app, [&delegate] { delegate.applicationDidFinishLaunching(); });
+  QThreadPool::globalInstance()->setExpiryTimeout(kPoolThreadExpiryMs);
+  for (const int ms : kTrimAfterLaunchMs) QTimer::singleShot(ms, &app, [] { malloc_trim(0); });
   return app.exec();
 }
