@@ -48,6 +48,16 @@ X11ActivitySource::X11ActivitySource() {
     if (use && use->supported) {
       hasXkb_ = true;
       capsLockName_ = x_.atom("Caps Lock");
+      constexpr uint16_t kIndicators = XCB_XKB_EVENT_TYPE_INDICATOR_STATE_NOTIFY |
+                                       XCB_XKB_EVENT_TYPE_INDICATOR_MAP_NOTIFY |
+                                       XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY;
+      xcb_generic_error_t* error = xcb_request_check(
+          c, xcb_xkb_select_events_checked(c, XCB_XKB_ID_USE_CORE_KBD, kIndicators, 0,
+                                           kIndicators, 0, 0, nullptr));
+      if (!error)
+        xkbEvent_ = ext->first_event;
+      else
+        free(error);
     }
     free(use);
   }
@@ -56,6 +66,10 @@ X11ActivitySource::X11ActivitySource() {
 }
 
 void X11ActivitySource::handle(const xcb_generic_event_t& event) {
+  if (xkbEvent_ && (event.response_type & 0x7f) == xkbEvent_) {
+    capsLockOn_.reset();  // an indicator, its map or the keyboard changed
+    return;
+  }
   if ((event.response_type & 0x7f) != XCB_GE_GENERIC) return;
   const auto& generic = reinterpret_cast<const xcb_ge_generic_event_t&>(event);
   if (xinputOpcode_ && generic.extension == xinputOpcode_ &&
@@ -82,6 +96,10 @@ double X11ActivitySource::secondsSinceAnyInput() {
 
 bool X11ActivitySource::isCapsLockOn() {
   if (!hasXkb_ || capsLockName_ == XCB_ATOM_NONE || !x_.isOpen()) return false;
+  if (xkbEvent_) {
+    x_.drain([this](const xcb_generic_event_t& e) { handle(e); });
+    if (capsLockOn_) return *capsLockOn_;
+  }
   xcb_connection_t* c = x_.get();
   auto* reply = xcb_xkb_get_named_indicator_reply(
       c,
@@ -91,6 +109,7 @@ bool X11ActivitySource::isCapsLockOn() {
   if (!reply) return false;
   const bool on = reply->found && reply->on;
   free(reply);
+  if (xkbEvent_) capsLockOn_ = on;
   return on;
 }
 
