@@ -49,10 +49,12 @@ void QtScheduler::unschedule(const std::shared_ptr<detail::TaskState>& task) {
 
 void QtScheduler::rearm() {
   if (timerFd_ < 0) return;
+  double deadline = std::numeric_limits<double>::infinity();
+  for (const auto& t : sleeping_) deadline = std::min(deadline, t->deadline);
+  if (deadline == armed_) return;
+  armed_ = deadline;
   itimerspec spec{};
-  if (!sleeping_.empty()) {
-    double deadline = sleeping_.front()->deadline;
-    for (const auto& t : sleeping_) deadline = std::min(deadline, t->deadline);
+  if (std::isfinite(deadline)) {
     // An absolute deadline on CLOCK_BOOTTIME; zero would disarm, so never pass it.
     double whole = std::floor(deadline);
     spec.it_value.tv_sec = time_t(whole);
@@ -65,6 +67,7 @@ void QtScheduler::rearm() {
 void QtScheduler::onTimer() {
   uint64_t expirations = 0;
   [[maybe_unused]] auto n = read(timerFd_, &expirations, sizeof expirations);
+  armed_ = std::numeric_limits<double>::quiet_NaN();  // it went off, or is about to be set anew
   const double t = now();
   std::vector<std::shared_ptr<detail::TaskState>> due;
   for (const auto& task : sleeping_)

@@ -1,6 +1,7 @@
 #pragma once
 // The application's scheduler: tasks on the Qt event loop, sleeps measured on CLOCK_BOOTTIME
 // through one timerfd, so a sleep spans a suspend as the monotonic clock does.
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,9 @@ class QtScheduler final : public Scheduler {
   int timerFd_ = -1;
   QSocketNotifier* notifier_ = nullptr;
   std::vector<std::shared_ptr<detail::TaskState>> sleeping_;
+  // The deadline the timer is set for (infinite when unset); the timer is set again only when
+  // the earliest deadline moves. NaN when unknown.
+  double armed_ = std::numeric_limits<double>::quiet_NaN();
 };
 
 }  // namespace kibblet::platform
