@@ -51,8 +51,7 @@ bool LinuxScreenshotSource::processesMayHaveChanged() {
 void LinuxScreenshotSource::readProgram(int procFd, pid_t pid) {
   Process& process = processes_[pid];
   process.seen = listing_;
-  // A second reading settles it: by then a newly forked process has run its program.
-  if (process.readings >= 2) return;
+  if (process.readings >= kSettledAfter) return;
   ++process.readings;
   process.program.clear();
   char name[32];
@@ -72,7 +71,7 @@ std::set<QString> LinuxScreenshotSource::runningPrograms() {
   const QByteArray root = QFile::encodeName(procRoot_);
   const bool list = processesMayHaveChanged();
   if (list || std::any_of(processes_.begin(), processes_.end(),
-                          [](const auto& p) { return p.second.readings < 2; })) {
+                          [](const auto& p) { return p.second.readings < kSettledAfter; })) {
     DIR* dir = opendir(root.constData());
     if (!dir) {
       processes_.clear();
@@ -94,7 +93,7 @@ std::set<QString> LinuxScreenshotSource::runningPrograms() {
       listed_ = true;
     } else {
       for (auto& [pid, process] : processes_)
-        if (process.readings < 2) readProgram(procFd, pid);
+        if (process.readings < kSettledAfter) readProgram(procFd, pid);
     }
     closedir(dir);
   }

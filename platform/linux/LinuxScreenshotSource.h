@@ -4,8 +4,8 @@
 // folder and its Screenshots folder, which is watched from the moment it is created.
 //
 // Looking at /proc is made cheap for frequent polls: each process's program is read when its id is
-// first seen and once more at the next look (a process can run another program just after it
-// starts), then kept until the id goes; /proc is listed again only when its load figures show
+// first seen and again at each look during its first seconds (a process can run another program
+// after it starts), then kept until the id goes; /proc is listed again only when its load figures show
 // that a process or thread has started or ended since the last look.
 #include <sys/types.h>
 
@@ -38,9 +38,14 @@ class LinuxScreenshotSource final : public ScreenshotSource {
   bool processesMayHaveChanged();
   void readProgram(int procFd, pid_t pid);
 
+  // Looks during which a new process's program is read again: a launcher that waits and then
+  // runs the tool in its own place (a shell's last command) is seen if it does so within ten
+  // seconds at two looks a second.
+  static constexpr int kSettledAfter = 20;
+
   struct Process {
     QString program;  // empty when it cannot be read or belongs to another user
-    int readings = 0;  // settled after two
+    int readings = 0;  // settled after kSettledAfter
     unsigned seen = 0;
   };
 

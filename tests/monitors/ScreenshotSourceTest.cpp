@@ -56,6 +56,9 @@ TEST(LinuxScreenshotSource, SeesAProgramRunJustAfterItsProcessStartedAndProcesse
 
   run("42", "/usr/bin/gnome-screenshot");  // the forked shell runs the tool
   EXPECT_EQ(source.runningPrograms(), (std::set<QString>{QStringLiteral("gnome-screenshot")}));
+  for (int look = 0; look < 5; ++look) source.runningPrograms();
+  run("42", "/usr/bin/spectacle");  // a launcher that waited a few seconds, then ran the tool
+  EXPECT_EQ(source.runningPrograms(), (std::set<QString>{QStringLiteral("spectacle")}));
 
   ASSERT_TRUE(QDir(root.filePath("42")).removeRecursively());
   EXPECT_EQ(source.runningPrograms(), std::set<QString>{});
